@@ -1,0 +1,253 @@
+#include "BingPictureManager.h"
+
+#include "DateText.h"
+#include "Logging.h"
+#include "PictureSignature.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QUrl>
+
+namespace {
+
+bool exists(const QString &path)
+{
+    return QFileInfo::exists(path);
+}
+
+// The first entry of the answer's `images`, when there is one and it is an object.
+std::optional<QJsonObject> firstImage(const QByteArray &json)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    const QJsonValue images = document.object().value(u"images");
+    if (!images.isArray() || images.toArray().isEmpty())
+        return std::nullopt;
+    const QJsonValue first = images.toArray().first();
+    if (!first.isObject())
+        return std::nullopt;
+    return first.toObject();
+}
+
+std::optional<QString> stringMember(const QJsonObject &object, QStringView name)
+{
+    const QJsonValue value = object.value(name);
+    if (!value.isString())
+        return std::nullopt;
+    return value.toString();
+}
+
+// The file's text as UTF-8, whatever Unicode encoding its byte-order mark names.
+std::optional<QByteArray> readAsUtf8(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    const auto encoding =
+        QStringDecoder::encodingForData(bytes).value_or(QStringDecoder::Utf8);
+    QStringDecoder decoder(encoding);
+    const QString text = decoder(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text.toUtf8();
+}
+
+bool isHttpUrl(const QUrl &url)
+{
+    return url.scheme() == u"http" || url.scheme() == u"https";
+}
+
+} // namespace
+
+BingPictureManager::BingPictureManager(HttpClient &client, WallpaperBackend &backend,
+                                       ArchiveSettings archive)
+    : httpClient(client), wallpaperBackend(backend), settings(std::move(archive))
+{
+    netRequest.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                            QNetworkRequest::PreferNetwork);
+    netRequest.setTransferTimeout(int(settings.timeout.count()));
+}
+
+void BingPictureManager::fetchWallpaper(const QString &storageFolder, qsizetype index,
+                                        const QString &region)
+{
+    const QString query = settings.archiveOrigin +
+                          QStringLiteral("/HpImageArchive.aspx?format=js&n=1&idx=") +
+                          QString::number(index) + QStringLiteral("&cc=") + region;
+    const std::optional<QByteArray> answer = fetchAnswer(query);
+    if (!answer)
+        return;
+
+    const std::optional<QJsonObject> image = firstImage(*answer);
+    if (!image) {
+        qCDebug(lcArchive) << "no usable images entry in the answer to" << query;
+        return;
+    }
+    const std::optional<QString> startdate = stringMember(*image, u"startdate");
+    if (!startdate)
+        return;
+    const std::optional<QString> url = stringMember(*image, u"url");
+    if (!url)
+        return;
+    const QDate day = DateText::fromArchiveDate(*startdate);
+    if (!day.isValid()) {
+        qCDebug(lcArchive) << "startdate is no day:" << *startdate;
+        return;
+    }
+
+    const QString date = DateText::fromDate(day);
+    const QString infoPath = infoFilePath(storageFolder, date, region);
+    const QString imagePath = imageFilePath(storageFolder, date, region);
+
+    if (!exists(infoPath)) {
+        createStorageDirectory(storageFolder);
+        QSaveFile info(infoPath);
+        if (info.open(QIODevice::WriteOnly) && info.write(*answer) == answer->size())
+            info.commit();
+        else
+            qCDebug(lcArchive) << "could not write" << infoPath << info.errorString();
+    }
+
+    if (exists(imagePath))
+        return;
+
+    createStorageDirectory(storageFolder);
+    const bool hasScheme = url->contains(u"http://") || url->contains(u"https://");
+    downloadPicture(hasScheme ? *url : settings.pictureOrigin + *url, imagePath);
+}
+
+std::optional<QByteArray> BingPictureManager::fetchAnswer(const QString &query)
+{
+    const QUrl url(query, QUrl::StrictMode);
+    netRequest.setUrl(url.isValid() ? url : QUrl());
+    if (!url.isValid()) {
+        qCDebug(lcArchive) << "query is no valid URL:" << query;
+        return std::nullopt;
+    }
+
+    QByteArray body;
+    const HttpClient::Result result = httpClient.get(netRequest, [&](QByteArrayView chunk) {
+        if (body.size() + chunk.size() > settings.maxAnswerBytes)
+            return false;
+        body.append(chunk);
+        return true;
+    });
+    if (!result.completed)
+        return std::nullopt;
+    return body;
+}
+
+void BingPictureManager::downloadPicture(const QString &address, const QString &path)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    // Only web addresses are fetched: the answer must not make us read local files.
+    if (!url.isValid() || !isHttpUrl(url)) {
+        qCDebug(lcArchive) << "picture address refused:" << address;
+        return;
+    }
+    netRequest.setUrl(url);
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCDebug(lcArchive) << "cannot write" << path << file.errorString();
+        return;
+    }
+
+    // The picture goes to disk as it arrives; its first bytes decide whether it is one.
+    QByteArray head;
+    qint64 received = 0;
+    const HttpClient::Result result = httpClient.get(netRequest, [&](QByteArrayView chunk) {
+        received += chunk.size();
+        if (received > settings.maxPictureBytes)
+            return false;
+        if (head.size() < PictureSignature::length) {
+            head.append(chunk.first(std::min(chunk.size(), PictureSignature::length - head.size())));
+            if (head.size() == PictureSignature::length && !PictureSignature::matches(head))
+                return false;
+        }
+        return file.write(chunk.data(), chunk.size()) == chunk.size();
+    });
+
+    const bool success = result.status >= 200 && result.status < 300;
+    if (result.completed && success && PictureSignature::matches(head)) {
+        if (!file.commit())
+            qCDebug(lcArchive) << "could not store" << path << file.errorString();
+        return;
+    }
+    qCDebug(lcArchive) << "picture not stored: status" << result.status << "completed"
+                       << result.completed;
+    file.cancelWriting();
+}
+
+QString BingPictureManager::wallpaperFilePath(const QString &storageFolder, const QString &date,
+                                              const QString &region, const QString &extension)
+{
+    if (region.isEmpty())
+        return storageFolder + QLatin1Char('/') + date + extension;
+    return storageFolder + QLatin1Char('/') + date + QLatin1Char('_') + region + extension;
+}
+
+QString BingPictureManager::imageFilePath(const QString &storageFolder, const QString &date,
+                                          const QString &region)
+{
+    return wallpaperFilePath(storageFolder, date, region, QStringLiteral(".jpg"));
+}
+
+QString BingPictureManager::infoFilePath(const QString &storageFolder, const QString &date,
+                                         const QString &region)
+{
+    return wallpaperFilePath(storageFolder, date, region, QStringLiteral(".json"));
+}
+
+void BingPictureManager::createStorageDirectory(const QString &path)
+{
+    QDir().mkpath(path);
+}
+
+bool BingPictureManager::isWallpaperStored(const QString &storageFolder, const QString &date,
+                                           const QString &region) const
+{
+    return exists(imageFilePath(storageFolder, date, region));
+}
+
+WallpaperInfo BingPictureManager::readWallpaperInfo(const QString &storageFolder,
+                                                    const QString &date,
+                                                    const QString &region) const
+{
+    const std::optional<QByteArray> json = readAsUtf8(infoFilePath(storageFolder, date, region));
+    if (!json)
+        return {};
+    const std::optional<QJsonObject> image = firstImage(*json);
+    if (!image)
+        return {};
+    const std::optional<QString> copyright = stringMember(*image, u"copyright");
+    if (!copyright)
+        return {};
+    const std::optional<QString> link = stringMember(*image, u"copyrightlink");
+    if (!link)
+        return {};
+    return {*copyright, *link};
+}
+
+void BingPictureManager::setWallpaper(const QString &storageFolder, const QString &date,
+                                      const QString &region)
+{
+    const QString path = imageFilePath(storageFolder, date, region);
+    if (!exists(path))
+        return;
+    const QString picture = QFileInfo(path).absoluteFilePath();
+    const QList<DesktopScreen> screens = wallpaperBackend.screens();
+    for (const DesktopScreen &screen : screens) {
+        if (!wallpaperBackend.setPicture(screen, picture))
+            qCDebug(lcArchive) << "desktop picture not set on" << screen.name;
+    }
+}

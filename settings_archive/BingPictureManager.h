@@ -1,0 +1,65 @@
+#pragma once
+
+#include "ArchiveSettings.h"
+#include "HttpClient.h"
+#include "WallpaperBackend.h"
+#include "WallpaperInfo.h"
+
+#include <QNetworkRequest>
+#include <QString>
+
+#include <optional>
+
+// The client of the picture archive and the owner of the storage folder's layout: fetches a
+// day's description and picture into the folder, and reads back and shows what is stored.
+// It reads no preferences; callers pass the folder and the region in.
+//
+// A day and region is two files directly in the storage folder, named by the day
+// ("yyyy-MM-dd"), "_" and the region code (both left out for the empty region), with ".jpg"
+// for the picture and ".json" for the archive's answer, kept byte for byte.
+class BingPictureManager
+{
+public:
+    BingPictureManager(HttpClient &client, WallpaperBackend &backend,
+                       ArchiveSettings archive = ArchiveSettings::fromBuild());
+    BingPictureManager(const BingPictureManager &) = delete;
+    BingPictureManager &operator=(const BingPictureManager &) = delete;
+
+    // Asks the archive for day `index` (0 today, 1 yesterday, -1 tomorrow where it has one)
+    // of `region`, stores the answer as the day's info file unless one exists, then downloads
+    // the picture unless it exists. Blocks until done; every failure ends the call quietly,
+    // and nothing incomplete is ever left at a final name. Calls must not overlap.
+    void fetchWallpaper(const QString &storageFolder, qsizetype index, const QString &region);
+
+    static QString wallpaperFilePath(const QString &storageFolder, const QString &date,
+                                     const QString &region, const QString &extension);
+    static QString imageFilePath(const QString &storageFolder, const QString &date,
+                                 const QString &region);
+    static QString infoFilePath(const QString &storageFolder, const QString &date,
+                                const QString &region);
+    // Creates the folder and its missing parents; failures are left to the write that follows.
+    static void createStorageDirectory(const QString &path);
+
+    // Whether the day's picture file exists; the info file is not consulted.
+    bool isWallpaperStored(const QString &storageFolder, const QString &date,
+                           const QString &region) const;
+    // The description and link of the day's info file; both empty when it cannot be read.
+    WallpaperInfo readWallpaperInfo(const QString &storageFolder, const QString &date,
+                                    const QString &region) const;
+    // Makes the day's picture the desktop picture of every screen; a screen that fails is
+    // skipped. Does nothing when the picture is not stored.
+    void setWallpaper(const QString &storageFolder, const QString &date, const QString &region);
+
+    // The highest day index a download pass fetches (from -1 up to it).
+    qsizetype pastWallpapersRange = 15;
+
+private:
+    std::optional<QByteArray> fetchAnswer(const QString &query);
+    void downloadPicture(const QString &address, const QString &path);
+
+    HttpClient &httpClient;
+    WallpaperBackend &wallpaperBackend;
+    const ArchiveSettings settings;
+    // The one request every send goes through; only its URL changes between sends.
+    QNetworkRequest netRequest;
+};

@@ -1,0 +1,73 @@
+#include "SharedPreferences.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+QSettings store()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Lumivale"),
+                     QStringLiteral("Lumivale"));
+}
+
+// The settings file holds text; a Bool written by us reads back as "true" or "false".
+bool toBool(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    const QString text = value.toString().trimmed().toLower();
+    if (text == u"true" || text == u"yes")
+        return true;
+    bool isNumber = false;
+    const int number = text.toInt(&isNumber);
+    return isNumber && number != 0;
+}
+
+} // namespace
+
+const QHash<QString, QString> &SharedPreferences::defaultValues()
+{
+    // A function-local static is built exactly once, even when two threads get here together.
+    static const QHash<QString, QString> values{
+        {Key::downloadedImagesStoragePath,
+         QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) +
+             QStringLiteral("/Lumivale")},
+        {Key::currentSelectedBingRegion, QString()},
+    };
+    return values;
+}
+
+std::optional<QString> SharedPreferences::stringValue(const QString &key)
+{
+    const QVariant stored = store().value(key);
+    if (stored.isValid())
+        return stored.toString();
+    const auto fallback = defaultValues().constFind(key);
+    if (fallback != defaultValues().constEnd())
+        return *fallback;
+    return std::nullopt;
+}
+
+bool SharedPreferences::boolValue(const QString &key)
+{
+    return toBool(store().value(key));
+}
+
+void SharedPreferences::setString(const QString &key, const QString &value)
+{
+    store().setValue(key, value);
+}
+
+void SharedPreferences::setBool(const QString &key, bool value)
+{
+    store().setValue(key, value);
+}
+
+void SharedPreferences::removeAllPreferences()
+{
+    QSettings settings = store();
+    const QStringList keys = settings.allKeys();
+    for (const QString &key : keys)
+        settings.remove(key);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QString>
+
+// One attached screen, as the desktop backends need to address it.
+struct DesktopScreen
+{
+    // The platform's output name (QScreen::name(): "DUMMY0", "HDMI-1", "HEADLESS-1").
+    QString name;
+    // Position and size in the virtual desktop, in device-independent pixels.
+    QRect geometry;
+
+    friend bool operator==(const DesktopScreen &, const DesktopScreen &) = default;
+};
+
+// Sets the desktop picture, one screen at a time.
+//
+// Contract:
+// - screens() lists the screens attached at this moment, in the platform's order.
+// - setPicture() makes the picture file at the absolute path `picture` the desktop picture of
+//   `screen` and returns whether it did. It never throws and never blocks for long (tools it
+//   runs are bounded by a time-out). A failure concerns that screen alone: the caller goes on
+//   with the next one.
+// - Where a desktop keeps one picture for all screens, setting it again for each screen with
+//   the same file is harmless.
+// - Both are called on the thread that owns the GUI, when there is one.
+class WallpaperBackend
+{
+public:
+    WallpaperBackend() = default;
+    WallpaperBackend(const WallpaperBackend &) = delete;
+    WallpaperBackend &operator=(const WallpaperBackend &) = delete;
+    virtual ~WallpaperBackend() = default;
+
+    virtual QList<DesktopScreen> screens() const = 0;
+    virtual bool setPicture(const DesktopScreen &screen, const QString &picture) = 0;
+};
