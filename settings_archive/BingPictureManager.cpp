@@ -52,8 +52,7 @@ std::optional<QByteArray> readAsUtf8(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray bytes = file.readAll();
-    const auto encoding =
-        QStringDecoder::encodingForData(bytes).value_or(QStringDecoder::Utf8);
+    const auto encoding = QStringDecoder::encodingForData(bytes).value_or(QStringDecoder::Utf8);
     QStringDecoder decoder(encoding);
     const QString text = decoder(bytes);
     if (decoder.hasError())
@@ -170,7 +169,8 @@ void BingPictureManager::downloadPicture(const QString &address, const QString &
         if (received > settings.maxPictureBytes)
             return false;
         if (head.size() < PictureSignature::length) {
-            head.append(chunk.first(std::min(chunk.size(), PictureSignature::length - head.size())));
+            head.append(
+                chunk.first(std::min(chunk.size(), PictureSignature::length - head.size())));
             if (head.size() == PictureSignature::length && !PictureSignature::matches(head))
                 return false;
         }

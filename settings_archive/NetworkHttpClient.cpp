@@ -21,7 +21,8 @@ bool isStatusError(QNetworkReply::NetworkError error)
 {
     return (error >= QNetworkReply::ContentAccessDenied &&
             error <= QNetworkReply::UnknownContentError) ||
-           (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+           (error >= QNetworkReply::InternalServerError &&
+            error <= QNetworkReply::UnknownServerError);
 }
 
 } // namespace
@@ -88,8 +89,8 @@ HttpClient::Result NetworkHttpClient::get(const QNetworkRequest &request, const 
 
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkReply::NetworkError error = reply->error();
-    result.completed = !stopped && result.status != 0 &&
-                       (error == QNetworkReply::NoError || isStatusError(error));
+    result.completed =
+        !stopped && result.status != 0 && (error == QNetworkReply::NoError || isStatusError(error));
     qCDebug(lcHttp) << "GET" << url << "status" << result.status << "error" << error
                     << (result.completed ? "completed" : "incomplete");
     return result;

@@ -1,0 +1,38 @@
+# Front door: `make test` sets up everything, builds the test build and runs the whole suite.
+
+JOBS ?= $(shell nproc)
+RUN_BUILD := build/release
+TEST_BUILD := build/test
+CMAKE_GENERATOR := -G Ninja
+
+.PHONY: test test-desktops bench deps deps-run deps-desktops configure-test build-test clean
+
+test: deps build-test
+	cd $(TEST_BUILD) && ctest --output-on-failure --timeout 600 -j $(JOBS) -LE heavy
+
+test-desktops: deps-desktops build-test
+	cd $(TEST_BUILD) && ctest --output-on-failure --timeout 900 -j 1 -L heavy
+
+bench: deps
+	cmake -S . -B $(RUN_BUILD) $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(RUN_BUILD) -j $(JOBS)
+	bench/fetch-benchmark $(RUN_BUILD)
+
+deps:
+	scripts/install-deps
+
+deps-run:
+	scripts/install-deps --run
+
+deps-desktops:
+	scripts/install-deps --desktops
+
+configure-test:
+	cmake -S . -B $(TEST_BUILD) $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Debug \
+		-DLUMIVALE_SANITIZE=ON -DLUMIVALE_WERROR=ON -DLUMIVALE_ORIGINS_FROM_ENV=ON
+
+build-test: configure-test
+	cmake --build $(TEST_BUILD) -j $(JOBS)
+
+clean:
+	rm -rf build

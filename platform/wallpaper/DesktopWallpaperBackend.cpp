@@ -1,0 +1,25 @@
+#include "DesktopWallpaperBackend.h"
+
+#include "PictureFile.h"
+#include "PlatformLogging.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+QList<DesktopScreen> DesktopWallpaperBackend::screens() const
+{
+    QList<DesktopScreen> list;
+    const QList<QScreen *> attached = QGuiApplication::screens();
+    for (const QScreen *screen : attached)
+        list.append({screen->name(), screen->geometry()});
+    return list;
+}
+
+bool DesktopWallpaperBackend::setPicture(const DesktopScreen &screen, const QString &picture)
+{
+    if (!PictureFile::isUsable(picture)) {
+        qCDebug(lcWallpaper) << "not a usable picture:" << picture;
+        return false;
+    }
+    return apply(screen, picture);
+}

@@ -1,0 +1,13 @@
+#include "PictureFile.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+bool PictureFile::isUsable(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.canRead() && reader.size().isValid() && !reader.size().isEmpty();
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// Desktop tools report success for pictures they cannot show, so every backend checks the
+// file itself before handing it over.
+class PictureFile
+{
+public:
+    PictureFile() = delete;
+
+    // The file exists and its header decodes as an image of a known format with a size.
+    // Reads the header only, not the whole picture.
+    static bool isUsable(const QString &path);
+};

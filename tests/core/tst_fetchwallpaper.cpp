@@ -1,0 +1,419 @@
+// BingPictureManager::fetchWallpaper against the loopback archive, with the real HTTP client
+// and a real temporary storage folder.
+#include "BingPictureManager.h"
+#include "FakeArchive.h"
+#include "NetworkHttpClient.h"
+#include "RecordingWallpaperBackend.h"
+#include "TestMain.h"
+#include "TestPictures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+using Fault = FakeArchive::Fault;
+using FaultKind = FakeArchive::FaultKind;
+
+namespace {
+
+const QString picturePath =
+    QStringLiteral("/az/hprichbg/rb/TidalIsland_EN-US1234567890_1920x1080.jpg");
+
+QByteArray fixture(const QString &name)
+{
+    QFile file(QStringLiteral(LUMIVALE_TEST_FIXTURES "/archive/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(name));
+    return file.readAll();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray answer(const QString &startdate, const QString &url)
+{
+    return FakeArchive::answerFor({startdate, QStringLiteral("Description, Place (© Someone)"),
+                                   QStringLiteral("https://www.example.com/info"), url});
+}
+
+} // namespace
+
+class FetchWallpaperTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeArchive> archive;
+    std::unique_ptr<FakeArchive> pictures;
+    std::unique_ptr<QTemporaryDir> root;
+    std::unique_ptr<NetworkHttpClient> client;
+    RecordingWallpaperBackend backend;
+    std::unique_ptr<BingPictureManager> manager;
+    QString folder;
+    QByteArray picture;
+
+    ArchiveSettings settings() const
+    {
+        ArchiveSettings s;
+        s.archiveOrigin = archive->origin();
+        s.pictureOrigin = pictures->origin();
+        s.timeout = 500ms;
+        s.maxPictureBytes = 2 << 20;
+        return s;
+    }
+
+    // Everything in the storage folder, temporary files included.
+    QStringList stored() const
+    {
+        return QDir(folder).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+private slots:
+    void init()
+    {
+        archive = std::make_unique<FakeArchive>();
+        pictures = std::make_unique<FakeArchive>();
+        QVERIFY(archive->listen());
+        QVERIFY(pictures->listen());
+        root = std::make_unique<QTemporaryDir>();
+        folder = root->path() + QStringLiteral("/Pictures/Lumivale");
+        client = std::make_unique<NetworkHttpClient>();
+        manager = std::make_unique<BingPictureManager>(*client, backend, settings());
+        picture = TestPictures::solid(Qt::darkCyan);
+        archive->setAnswer(0, QStringLiteral("US"),
+                           fixture(QStringLiteral("answer-20170315.json")));
+        pictures->setResource(picturePath, picture);
+    }
+
+    void cleanup()
+    {
+        manager.reset();
+        client.reset();
+        archive.reset();
+        pictures.reset();
+        root.reset();
+    }
+
+    void sendsTheQueryText_data()
+    {
+        QTest::addColumn<qsizetype>("index");
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<QByteArray>("target");
+        QTest::newRow("JP, day 3") << qsizetype(3) << QStringLiteral("JP")
+                                   << QByteArray("/HpImageArchive.aspx?format=js&n=1&idx=3&cc=JP");
+        QTest::newRow("tomorrow") << qsizetype(-1) << QStringLiteral("JP")
+                                  << QByteArray("/HpImageArchive.aspx?format=js&n=1&idx=-1&cc=JP");
+        QTest::newRow("no region") << qsizetype(0) << QString()
+                                   << QByteArray("/HpImageArchive.aspx?format=js&n=1&idx=0&cc=");
+    }
+    void sendsTheQueryText()
+    {
+        QFETCH(qsizetype, index);
+        QFETCH(QString, region);
+        QFETCH(QByteArray, target);
+        manager->fetchWallpaper(folder, index, region);
+        QCOMPARE(archive->requests().size(), 1);
+        QCOMPARE(archive->requests().first().target, target);
+    }
+
+    void storesTheDayUnderItsDate_data()
+    {
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<QString>("baseName");
+        QTest::newRow("region") << QStringLiteral("US") << QStringLiteral("2017-03-15_US");
+        QTest::newRow("no region") << QString() << QStringLiteral("2017-03-15");
+    }
+    void storesTheDayUnderItsDate()
+    {
+        QFETCH(QString, region);
+        QFETCH(QString, baseName);
+        const QByteArray body = fixture(QStringLiteral("answer-20170315.json"));
+        archive->setAnswer(0, region, body);
+
+        manager->fetchWallpaper(folder, 0, region);
+
+        QCOMPARE(stored(), QStringList({baseName + QStringLiteral(".jpg"),
+                                        baseName + QStringLiteral(".json")}));
+        // The answer is kept as it came: whitespace, member order and escapes included.
+        QCOMPARE(readFile(folder + u'/' + baseName + QStringLiteral(".json")), body);
+        QCOMPARE(readFile(folder + u'/' + baseName + QStringLiteral(".jpg")), picture);
+        QCOMPARE(pictures->requests().size(), 1);
+        QCOMPARE(pictures->requests().first().target, picturePath.toLatin1());
+    }
+
+    void namesFilesInAsciiWhateverTheLocale()
+    {
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+        manager->fetchWallpaper(folder, 0, QStringLiteral("US"));
+        QLocale::setDefault(previous);
+        QCOMPARE(stored(), QStringList({QStringLiteral("2017-03-15_US.jpg"),
+                                        QStringLiteral("2017-03-15_US.json")}));
+    }
+
+    void bothFilesStoredCostsOneQueryAndNoWrite()
+    {
+        const QString info = folder + QStringLiteral("/2017-03-15_US.json");
+        const QString image = folder + QStringLiteral("/2017-03-15_US.jpg");
+        writeFile(info, "{\"older\":true}");
+        writeFile(image, "old picture");
+        const QDateTime infoTime = QFileInfo(info).lastModified();
+
+        manager->fetchWallpaper(folder, 0, QStringLiteral("US"));
+
+        QCOMPARE(archive->requests().size(), 1);
+        QCOMPARE(pictures->requests().size(), 0);
+        QCOMPARE(readFile(info), QByteArray("{\"older\":true}"));
+        QCOMPARE(readFile(image), QByteArray("old picture"));
+        QCOMPARE(QFileInfo(info).lastModified(), infoTime);
+        QCOMPARE(stored().size(), 2);
+    }
+
+    void storedInfoIsKeptWhenThePictureIsFetched()
+    {
+        const QString info = folder + QStringLiteral("/2017-03-15_US.json");
+        writeFile(info, "{\"older\":true}");
+
+        manager->fetchWallpaper(folder, 0, QStringLiteral("US"));
+
+        QCOMPARE(readFile(info), QByteArray("{\"older\":true}"));
+        QCOMPARE(readFile(folder + QStringLiteral("/2017-03-15_US.jpg")), picture);
+    }
+
+    void createsTheFolderWithItsParents()
+    {
+        folder = root->path() + QStringLiteral("/not/there/yet");
+        manager->fetchWallpaper(folder, 0, QStringLiteral("US"));
+        QCOMPARE(stored().size(), 2);
+    }
+
+    // Every way the answer can fail ends the call with nothing written, not even the folder.
+    void answerFailuresWriteNothing_data()
+    {
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("fault"); // -1: none
+        QTest::addColumn<int>("queries");
+
+        const QString us = QStringLiteral("US");
+        const QByteArray url = "\"url\":\"/a.jpg\"";
+        const auto entry = [&](const QByteArray &members) {
+            return "{\"images\":[{" + members + "}]}";
+        };
+        QTest::newRow("region with a space is no URL")
+            << QStringLiteral("U S") << answer(QStringLiteral("20170315"), QStringLiteral("/a.jpg"))
+            << -1 << 0;
+        QTest::newRow("server error page") << us << QByteArray() << int(FaultKind::Status) << 1;
+        // A GET whose connection closes unanswered is sent once more before giving up.
+        QTest::newRow("connection closed")
+            << us << QByteArray() << int(FaultKind::CloseConnection) << 2;
+        QTest::newRow("answer cut off") << us << QByteArray() << int(FaultKind::CutBody) << 1;
+        QTest::newRow("time-out") << us << QByteArray() << int(FaultKind::DelayHeaders) << 1;
+        QTest::newRow("answer without end")
+            << us << QByteArray("{\"images\":[") << int(FaultKind::EndlessBody) << 1;
+        QTest::newRow("not JSON") << us << QByteArray("<html>busy</html>") << -1 << 1;
+        QTest::newRow("bare scalar") << us << QByteArray("42") << -1 << 1;
+        QTest::newRow("top-level array") << us << QByteArray("[{\"images\":[]}]") << -1 << 1;
+        QTest::newRow("images missing") << us << QByteArray("{\"tooltips\":{}}") << -1 << 1;
+        QTest::newRow("images not an array") << us << QByteArray("{\"images\":{}}") << -1 << 1;
+        QTest::newRow("images empty") << us << QByteArray("{\"images\":[]}") << -1 << 1;
+        QTest::newRow("first entry not an object")
+            << us << QByteArray("{\"images\":[\"x\",{}]}") << -1 << 1;
+        QTest::newRow("startdate missing") << us << entry(url) << -1 << 1;
+        QTest::newRow("startdate a number")
+            << us << entry("\"startdate\":20170315," + url) << -1 << 1;
+        QTest::newRow("url missing") << us << entry("\"startdate\":\"20170315\"") << -1 << 1;
+        QTest::newRow("url not a string")
+            << us << entry("\"startdate\":\"20170315\",\"url\":[]") << -1 << 1;
+        for (const char *date : {"20170230", "2017031", "201703150", "2017-03-15", "20171315",
+                                 "2017031x", " 20170315", "00000101"}) {
+            QTest::addRow("startdate %s", date)
+                << us << entry("\"startdate\":\"" + QByteArray(date) + "\"," + url) << -1 << 1;
+        }
+        QTest::newRow("startdate in other digits")
+            << us
+            << entry("\"startdate\":\"\\u0662\\u0660\\u0661\\u0667\\u0660\\u0663\\u0661\\u0665\"," +
+                     url)
+            << -1 << 1;
+    }
+    void answerFailuresWriteNothing()
+    {
+        QFETCH(QString, region);
+        QFETCH(QByteArray, body);
+        QFETCH(int, fault);
+        QFETCH(int, queries);
+        archive->setAnswer(0, region, body);
+        if (fault >= 0)
+            archive->setFault(QStringLiteral("/HpImageArchive.aspx"),
+                              Fault{FaultKind(fault), 503, 2000, 10, body});
+
+        manager->fetchWallpaper(folder, 0, region);
+
+        QCOMPARE(archive->requests().size(), queries);
+        QCOMPARE(pictures->requests().size(), 0);
+        QVERIFY2(!QFileInfo::exists(folder), qPrintable(stored().join(u' ')));
+    }
+
+    void unreachableArchiveWritesNothing()
+    {
+        ArchiveSettings s = settings();
+        s.archiveOrigin = QStringLiteral("http://127.0.0.1:1");
+        BingPictureManager unreachable(*client, backend, s);
+        unreachable.fetchWallpaper(folder, 0, QStringLiteral("US"));
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+
+    void folderThatCannotBeMadeWritesNothing()
+    {
+        writeFile(root->path() + QStringLiteral("/file"), "in the way");
+        folder = root->path() + QStringLiteral("/file/Lumivale");
+        manager->fetchWallpaper(folder, 0, QStringLiteral("US"));
+        QVERIFY(!QFileInfo::exists(folder));
+        QCOMPARE(readFile(root->path() + QStringLiteral("/file")), QByteArray("in the way"));
+    }
+
+    // A picture that does not arrive whole, as a picture, with a success status, leaves no
+    // file, keeps the info file, and the next call fetches it.
+    void failedPictureIsFetchedAgainLater_data()
+    {
+        QTest::addColumn<int>("fault"); // -1: none; the body below is served as it is
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+
+        const QByteArray jpeg = TestPictures::solid(Qt::red, {320, 240});
+        QTest::newRow("not found page") << int(FaultKind::Status) << 404 << QByteArray();
+        QTest::newRow("server error page") << int(FaultKind::Status) << 500 << QByteArray();
+        QTest::newRow("error status with a picture") << int(FaultKind::Status) << 503 << jpeg;
+        QTest::newRow("HTML in place of the picture")
+            << int(FaultKind::WrongContentType) << 200 << QByteArray();
+        QTest::newRow("cut off mid-transfer") << int(FaultKind::CutBody) << 200 << jpeg;
+        QTest::newRow("connection closed") << int(FaultKind::CloseConnection) << 200 << jpeg;
+        QTest::newRow("time-out") << int(FaultKind::DelayHeaders) << 200 << jpeg;
+        QTest::newRow("picture without end")
+            << int(FaultKind::EndlessBody) << 200 << QByteArray("\xFF\xD8\xFF\xE0");
+        QTest::newRow("GIF") << -1 << 200 << QByteArray("GIF89a\x01\x00\x01\x00\x00\x00\x00;");
+        QTest::newRow("text") << -1 << 200 << QByteArray("Moved elsewhere, see the new site.");
+        QTest::newRow("empty") << -1 << 200 << QByteArray();
+    }
+    void failedPictureIsFetchedAgainLater()
+    {
+        QFETCH(int, fault);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        if (fault >= 0)
+            pictures->setFault(picturePath, Fault{FaultKind(fault), status, 2000, 100, body});
+        else
+            pictures->setResource(picturePath, body);
+
+        manager->fetchWallpaper(folder, 0, QStringLiteral("US"));
+
+        QCOMPARE(stored(), QStringList({QStringLiteral("2017-03-15_US.json")}));
+
+        pictures->clearFaults();
+        pictures->setResource(picturePath, picture);
+        manager->fetchWallpaper(folder, 0, QStringLiteral("US"));
+
+        QCOMPARE(stored(), QStringList({QStringLiteral("2017-03-15_US.jpg"),
+                                        QStringLiteral("2017-03-15_US.json")}));
+        QCOMPARE(readFile(folder + QStringLiteral("/2017-03-15_US.jpg")), picture);
+    }
+
+    void storesEveryPictureFormatWeShow_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("JPEG") << TestPictures::solid(Qt::blue, {8, 8}, "JPEG");
+        QTest::newRow("PNG") << TestPictures::solid(Qt::blue, {8, 8}, "PNG");
+        QTest::newRow("WebP") << QByteArray("RIFF\x24\x00\x00\x00WEBPVP8 ", 16);
+    }
+    void storesEveryPictureFormatWeShow()
+    {
+        QFETCH(QByteArray, body);
+        pictures->setResource(picturePath, body);
+        manager->fetchWallpaper(folder, 0, QStringLiteral("US"));
+        QCOMPARE(readFile(folder + QStringLiteral("/2017-03-15_US.jpg")), body);
+    }
+
+    // The answer's url is a path behind the picture origin unless it holds a scheme anywhere.
+    void picksThePictureAddress_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("fromPictureOrigin");
+        QTest::addColumn<bool>("fromArchive");
+        QTest::newRow("path") << picturePath << true << false;
+        QTest::newRow("full http address") << QStringLiteral("%1/own.jpg") << false << true;
+        QTest::newRow("path with a space") << QStringLiteral("/a b.jpg") << false << false;
+        QTest::newRow("scheme only inside")
+            << QStringLiteral("/th?u=http://elsewhere/x.jpg") << false << false;
+        QTest::newRow("file address")
+            << QStringLiteral("file:///etc/passwd?http://x") << false << false;
+    }
+    void picksThePictureAddress()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, fromPictureOrigin);
+        QFETCH(bool, fromArchive);
+        const QString address = url.contains(u"%1") ? url.arg(archive->origin()) : url;
+        archive->setAnswer(0, QStringLiteral("US"), answer(QStringLiteral("20170315"), address));
+        archive->setResource(QStringLiteral("/own.jpg"), picture);
+
+        manager->fetchWallpaper(folder, 0, QStringLiteral("US"));
+
+        QCOMPARE(pictures->requests().size(), fromPictureOrigin ? 1 : 0);
+        QCOMPARE(archive->requestsFor(QStringLiteral("/own.jpg")).size(), fromArchive ? 1 : 0);
+        QCOMPARE(QFileInfo::exists(folder + QStringLiteral("/2017-03-15_US.jpg")),
+                 fromPictureOrigin || fromArchive);
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/2017-03-15_US.json")));
+    }
+
+    void followsRedirects()
+    {
+        pictures->setRedirect(picturePath, pictures->origin() + QStringLiteral("/moved.jpg"));
+        pictures->setResource(QStringLiteral("/moved.jpg"), picture);
+        manager->fetchWallpaper(folder, 0, QStringLiteral("US"));
+        QCOMPARE(readFile(folder + QStringLiteral("/2017-03-15_US.jpg")), picture);
+    }
+
+    void aPassKeepsItsConnection()
+    {
+        const QString path = QStringLiteral("/pictures/day%1.jpg");
+        QList<FakeArchive::Day> days;
+        for (int day = 0; day < 8; ++day) {
+            days.append({QDate(2017, 3, 15).addDays(-day).toString(u"yyyyMMdd"),
+                         QStringLiteral("Day"), QStringLiteral("https://example.com"),
+                         path.arg(day)});
+            archive->setResource(path.arg(day), picture);
+        }
+        archive->setDays(days);
+        ArchiveSettings s = settings();
+        s.pictureOrigin = archive->origin();
+        BingPictureManager sameHost(*client, backend, s);
+
+        for (qsizetype index = -1; index <= sameHost.pastWallpapersRange; ++index)
+            sameHost.fetchWallpaper(folder, index, QStringLiteral("DE"));
+
+        QCOMPARE(stored().size(), 16);
+        QCOMPARE(archive->requests().size(), 17 + 8);
+        for (const FakeArchive::Request &request : archive->requests())
+            QCOMPARE(request.connection, 1);
+    }
+};
+
+LUMIVALE_TEST_MAIN(FetchWallpaperTest)
+#include "tst_fetchwallpaper.moc"

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTcpServer>
+#include <QUrlQuery>
+
+#include <functional>
+#include <optional>
+
+class QTcpSocket;
+
+// A real HTTP/1.1 server on 127.0.0.1 that stands in for the picture archive: it answers
+// /HpImageArchive.aspx queries from fixture answers, serves pictures, keeps connections alive,
+// logs every request and plays scripted faults.
+class FakeArchive : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class FaultKind {
+        Status,           // the status given, with an HTML error page
+        DelayHeaders,     // wait before sending anything, then answer normally
+        CutBody,          // announce the whole body, send part of it, close the connection
+        CloseConnection,  // close the connection without answering
+        WrongContentType, // 200 with an HTML page as text/html in place of the resource
+        EndlessBody,      // 200 with a body that never ends (begins with `body`)
+    };
+    struct Fault
+    {
+        FaultKind kind = FaultKind::Status;
+        int status = 500;
+        int delayMs = 0;
+        qint64 cutAfter = 0;
+        QByteArray body;
+    };
+
+    struct Request
+    {
+        QByteArray method;
+        QByteArray target; // path and query as sent
+        QString path;
+        QUrlQuery query;
+        int connection = 0; // which TCP connection carried it, counted from 1
+    };
+
+    // A day the archive knows, for answers made from days.
+    struct Day
+    {
+        QString startdate; // "yyyyMMdd"
+        QString copyright;
+        QString copyrightLink;
+        QString picturePath; // where the picture is served, e.g. "/pictures/day0.jpg"
+    };
+
+    explicit FakeArchive(QObject *parent = nullptr);
+    ~FakeArchive() override;
+
+    // Listens on 127.0.0.1; port 0 takes a free one.
+    bool listen(quint16 port = 0);
+    QString origin() const;
+
+    // The answer body for one query (index and region as sent in idx and cc).
+    void setAnswer(qsizetype index, const QString &region, const QByteArray &body);
+    // Answers for queries without an exact answer: day `idx` of the list, clamped to its ends
+    // as the real archive does (-1 gives the first, past the end gives the last).
+    void setDays(const QList<Day> &days);
+    // A resource at a path, e.g. a picture.
+    void setResource(const QString &path, const QByteArray &body,
+                     const QByteArray &contentType = "image/jpeg");
+    // A resource of `size` bytes made as it is sent (a JPEG signature, then noise), so that
+    // huge pictures cost the server no memory.
+    void setGeneratedResource(const QString &path, qint64 size);
+    // A 302 from one path to a location.
+    void setRedirect(const QString &path, const QString &location);
+    // A fault for a path ("/HpImageArchive.aspx" covers every query) or an exact target
+    // ("/HpImageArchive.aspx?format=js&n=1&idx=0&cc=JP"). The exact target wins.
+    void setFault(const QString &pathOrTarget, const Fault &fault);
+    void clearFaults();
+
+    const QList<Request> &requests() const { return log; }
+    QList<Request> requestsFor(const QString &path) const;
+    void clearRequests() { log.clear(); }
+
+    // A compact answer in the archive's shape for one day.
+    static QByteArray answerFor(const Day &day);
+
+private:
+    struct Connection;
+    struct Response
+    {
+        int status = 200;
+        QByteArray contentType;
+        QByteArray body;
+        QList<QPair<QByteArray, QByteArray>> headers;
+        qint64 generatedSize = -1; // >= 0: body made as it is sent; -2: endless
+        qint64 cutAfter = -1;
+        bool closeWithoutAnswer = false;
+    };
+    struct Resource
+    {
+        QByteArray body;
+        QByteArray contentType;
+        qint64 generatedSize = -1;
+    };
+
+    void onNewConnection();
+    void onReadyRead(Connection *connection);
+    void handleNext(Connection *connection);
+    Response respond(const Request &request);
+    std::optional<Fault> faultFor(const Request &request) const;
+    void send(Connection *connection, const Response &response, bool keepAlive);
+    void pump(Connection *connection);
+    void finishResponse(Connection *connection);
+    void drop(Connection *connection);
+    Connection *find(const QTcpSocket *socket) const;
+
+    QTcpServer server;
+    QHash<QString, QByteArray> answers; // key: idx + "|" + cc
+    QList<Day> days;
+    QHash<QString, Resource> resources;
+    QHash<QString, QString> redirects;
+    QHash<QString, Fault> faults;
+    QList<Request> log;
+    QList<Connection *> connections;
+    int connectionsSeen = 0;
+};

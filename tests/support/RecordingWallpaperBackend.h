@@ -1,0 +1,34 @@
+#pragma once
+
+#include "WallpaperBackend.h"
+
+#include <QSet>
+
+// Stands in for the desktop where the core is tested without one: records what it was asked
+// to set, and fails the screens it is told to fail.
+class RecordingWallpaperBackend final : public WallpaperBackend
+{
+public:
+    struct Call
+    {
+        DesktopScreen screen;
+        QString picture;
+        friend bool operator==(const Call &, const Call &) = default;
+    };
+
+    QList<DesktopScreen> attached;
+    QSet<QString> failingScreens;
+    QList<Call> calls;
+    mutable int screenQueries = 0;
+
+    QList<DesktopScreen> screens() const override
+    {
+        ++screenQueries;
+        return attached;
+    }
+    bool setPicture(const DesktopScreen &screen, const QString &picture) override
+    {
+        calls.append({screen, picture});
+        return !failingScreens.contains(screen.name);
+    }
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QTemporaryDir>
+
+// Points HOME and the XDG folders at a private temporary folder for the life of the object
+// and drops proxy settings, so tests never touch the user's files, settings or desktop.
+// Inside a desktop session that a test script has already made private
+// (LUMIVALE_TEST_SESSION=1), the session's folders are kept.
+class TestEnvironment
+{
+public:
+    TestEnvironment();
+    TestEnvironment(const TestEnvironment &) = delete;
+    TestEnvironment &operator=(const TestEnvironment &) = delete;
+
+    QString home() const;
+
+private:
+    QTemporaryDir root;
+};

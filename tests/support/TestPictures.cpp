@@ -1,0 +1,38 @@
+#include "TestPictures.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QRandomGenerator>
+
+#include <cmath>
+
+QByteArray TestPictures::solid(QColor colour, QSize size, const char *format)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, 95);
+    return bytes;
+}
+
+QByteArray TestPictures::photoLike(qint64 bytes, quint32 seed)
+{
+    // Noise at quality 90 costs about 3.2 bytes a pixel; a 4:3 picture of the right area.
+    const double pixels = double(bytes) / 3.2;
+    const int width = qMax(16, int(std::sqrt(pixels * 4.0 / 3.0)));
+    const int height = qMax(12, int(pixels / width));
+    QImage image(width, height, QImage::Format_RGB32);
+    QRandomGenerator random(seed);
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            line[x] = random.generate() | 0xff000000u;
+    }
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 90);
+    return encoded;
+}
