@@ -390,6 +390,25 @@ private slots:
         QCOMPARE(readFile(folder + QStringLiteral("/2017-03-15_US.jpg")), picture);
     }
 
+    // The test build lets the environment name the archive, so the real application can run
+    // against this one; a build for users reads no environment.
+    void testBuildTakesTheOriginsFromTheEnvironment()
+    {
+#ifdef LUMIVALE_ORIGINS_FROM_ENV
+        qputenv("LUMIVALE_ARCHIVE_ORIGIN", archive->origin().toLatin1());
+        qputenv("LUMIVALE_PICTURE_ORIGIN", pictures->origin().toLatin1());
+        const ArchiveSettings fromBuild = ArchiveSettings::fromBuild();
+        qunsetenv("LUMIVALE_ARCHIVE_ORIGIN");
+        qunsetenv("LUMIVALE_PICTURE_ORIGIN");
+        BingPictureManager configured(*client, backend, fromBuild);
+        configured.fetchWallpaper(folder, 0, QStringLiteral("US"));
+        QCOMPARE(stored().size(), 2);
+        QVERIFY(ArchiveSettings::fromBuild().archiveOrigin != archive->origin());
+#else
+        QSKIP("a build for users reads no environment");
+#endif
+    }
+
     void aPassKeepsItsConnection()
     {
         const QString path = QStringLiteral("/pictures/day%1.jpg");

@@ -19,8 +19,8 @@ QByteArray TestPictures::solid(QColor colour, QSize size, const char *format)
 
 QByteArray TestPictures::photoLike(qint64 bytes, quint32 seed)
 {
-    // Noise at quality 90 costs about 3.2 bytes a pixel; a 4:3 picture of the right area.
-    const double pixels = double(bytes) / 3.2;
+    // Noise at quality 90 costs about 0.9 bytes a pixel; a 4:3 picture of the right area.
+    const double pixels = double(bytes) / 0.9;
     const int width = qMax(16, int(std::sqrt(pixels * 4.0 / 3.0)));
     const int height = qMax(12, int(pixels / width));
     QImage image(width, height, QImage::Format_RGB32);
