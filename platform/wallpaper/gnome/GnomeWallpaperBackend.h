@@ -1,0 +1,11 @@
+#pragma once
+
+#include "DesktopWallpaperBackend.h"
+
+// GNOME and its relatives (Ubuntu, Unity, Budgie): one picture for all screens, kept in
+// org.gnome.desktop.background for the light and the dark style alike.
+class GnomeWallpaperBackend : public DesktopWallpaperBackend
+{
+protected:
+    bool apply(const DesktopScreen &screen, const QString &picture) override;
+};

@@ -1,0 +1,7 @@
+#include "PortalResponse.h"
+
+void PortalResponse::receive(uint code, const QVariantMap &)
+{
+    response = code;
+    emit arrived();
+}

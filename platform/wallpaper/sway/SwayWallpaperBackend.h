@@ -1,0 +1,21 @@
+#pragma once
+
+#include "DesktopWallpaperBackend.h"
+
+// sway and other wlroots desktops that take sway's IPC: a picture per output, drawn by swaybg.
+class SwayWallpaperBackend : public DesktopWallpaperBackend
+{
+public:
+    // The active outputs as sway names them; Qt's names only where sway does not answer
+    // (under XWayland, Qt's screens carry names that sway does not know).
+    QList<DesktopScreen> screens() const override;
+
+protected:
+    bool apply(const DesktopScreen &screen, const QString &picture) override;
+
+private:
+    // The path as one argument of a sway command. sway strips the command's quotes, then
+    // expands the argument like a shell word (wordexp) and squeezes double spaces, so the
+    // path goes in single quotes with ' " $ and space outside them, escaped.
+    static QString quotedPath(const QString &path);
+};
