@@ -1,0 +1,178 @@
+// XFCE on two monitors: real xfdesktop and xfconfd; what shows is read back by pixels, what
+// is stored with xfconf-query.
+#include "BingPictureManager.h"
+#include "DesktopPixels.h"
+#include "PictureFolder.h"
+#include "TestMain.h"
+#include "xfce/XfceWallpaperBackend.h"
+
+#include <QFile>
+#include <QProcess>
+
+namespace {
+
+// Runs xfconf-query and gives its output, or absent when it fails.
+std::optional<QString> xfconf(const QStringList &arguments)
+{
+    QProcess query;
+    query.start(QStringLiteral("xfconf-query"), arguments);
+    if (!query.waitForFinished(10000) || query.exitStatus() != QProcess::NormalExit ||
+        query.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(query.readAllStandardOutput()).trimmed();
+}
+
+std::optional<QString> desktopProperty(const QString &property)
+{
+    return xfconf(
+        {QStringLiteral("-c"), QStringLiteral("xfce4-desktop"), QStringLiteral("-p"), property});
+}
+
+QString workspaceProperty(const QString &monitor, int workspace, const QString &leaf)
+{
+    return QStringLiteral("/backdrop/screen0/monitor%1/workspace%2/%3")
+        .arg(monitor, QString::number(workspace), leaf);
+}
+
+// The desktop part of the core's picture manager; nothing here goes to the network.
+class NoNetwork final : public HttpClient
+{
+public:
+    Result get(const QNetworkRequest &, const BodySink &) override { return {}; }
+};
+
+} // namespace
+
+class tst_XfceDesktop : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void eachMonitorShowsItsPicture();
+    void everyWorkspaceGetsThePicture();
+    void unusableFileChangesNothing_data();
+    void unusableFileChangesNothing();
+    void missingToolFails();
+    void managerSetsEveryMonitor();
+
+private:
+    PictureFolder folder;
+    QList<DesktopScreen> screens;
+};
+
+void tst_XfceDesktop::initTestCase()
+{
+    QVERIFY2(qEnvironmentVariable("LUMIVALE_TEST_SESSION") == QLatin1String("1"),
+             "run inside tests/desktop/harness/run-session xfce");
+    QVERIFY(folder.isValid());
+    screens = XfceWallpaperBackend().screens();
+    QCOMPARE(screens.size(), 2);
+}
+
+void tst_XfceDesktop::eachMonitorShowsItsPicture()
+{
+    XfceWallpaperBackend backend;
+    const QString red = folder.picture(QStringLiteral("red.jpg"), Qt::red);
+    const QString blue = folder.picture(QStringLiteral("blue.jpg"), Qt::blue);
+    QVERIFY(backend.setPicture(screens.at(0), red));
+    QVERIFY(backend.setPicture(screens.at(1), blue));
+    QString shown;
+    QVERIFY2(DesktopPixels::waitFor(
+                 {{screens.at(0).geometry, Qt::red}, {screens.at(1).geometry, Qt::blue}}, &shown),
+             qPrintable(shown));
+}
+
+void tst_XfceDesktop::everyWorkspaceGetsThePicture()
+{
+    const QString monitor = screens.at(1).name;
+    // xfwm4 knows three workspaces; the channel has a fifth one with a style the user chose.
+    QVERIFY(xfconf({QStringLiteral("-c"), QStringLiteral("xfwm4"), QStringLiteral("-p"),
+                    QStringLiteral("/general/workspace_count"), QStringLiteral("-n"),
+                    QStringLiteral("-t"), QStringLiteral("int"), QStringLiteral("-s"),
+                    QStringLiteral("3")}));
+    const QString old = folder.picture(QStringLiteral("old.jpg"), Qt::gray);
+    QVERIFY(
+        xfconf({QStringLiteral("-c"), QStringLiteral("xfce4-desktop"), QStringLiteral("-p"),
+                workspaceProperty(monitor, 5, QStringLiteral("last-image")), QStringLiteral("-n"),
+                QStringLiteral("-t"), QStringLiteral("string"), QStringLiteral("-s"), old}));
+    QVERIFY(xfconf({QStringLiteral("-c"), QStringLiteral("xfce4-desktop"), QStringLiteral("-p"),
+                    workspaceProperty(monitor, 5, QStringLiteral("image-style")),
+                    QStringLiteral("-n"), QStringLiteral("-t"), QStringLiteral("int"),
+                    QStringLiteral("-s"), QStringLiteral("1")}));
+
+    const QString picture = folder.picture(QStringLiteral("every workspace's.jpg"), Qt::darkGreen);
+    QVERIFY(XfceWallpaperBackend().setPicture(screens.at(1), picture));
+    for (const int workspace : {0, 1, 2, 5})
+        QCOMPARE(
+            desktopProperty(workspaceProperty(monitor, workspace, QStringLiteral("last-image"))),
+            picture);
+    for (const int workspace : {1, 2})
+        QCOMPARE(
+            desktopProperty(workspaceProperty(monitor, workspace, QStringLiteral("image-style"))),
+            QStringLiteral("5"));
+    QCOMPARE(desktopProperty(workspaceProperty(monitor, 5, QStringLiteral("image-style"))),
+             QStringLiteral("1"));
+    // The other monitor is not touched.
+    QVERIFY(desktopProperty(workspaceProperty(screens.at(0).name, 1, QStringLiteral("last-image")))
+                .value_or(QString()) != picture);
+}
+
+void tst_XfceDesktop::unusableFileChangesNothing_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("missing file") << false;
+    QTest::newRow("not a picture") << true;
+}
+
+void tst_XfceDesktop::unusableFileChangesNothing()
+{
+    QFETCH(bool, exists);
+    XfceWallpaperBackend backend;
+    const QString cyan = folder.picture(QStringLiteral("cyan.jpg"), Qt::cyan);
+    QVERIFY(backend.setPicture(screens.at(0), cyan));
+    QString shown;
+    QVERIFY2(DesktopPixels::waitFor({{screens.at(0).geometry, Qt::cyan}}, &shown),
+             qPrintable(shown));
+
+    const QString bad = exists ? folder.file(QStringLiteral("page.jpg"), "<html>Gone</html>")
+                               : folder.path() + QStringLiteral("/gone.jpg");
+    QVERIFY(!backend.setPicture(screens.at(0), bad));
+    QCOMPARE(
+        desktopProperty(workspaceProperty(screens.at(0).name, 0, QStringLiteral("last-image"))),
+        cyan);
+    QVERIFY2(DesktopPixels::waitFor({{screens.at(0).geometry, Qt::cyan}}, &shown),
+             qPrintable(shown));
+}
+
+void tst_XfceDesktop::missingToolFails()
+{
+    const QString picture = folder.picture(QStringLiteral("any.jpg"), Qt::white);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(folder.path()));
+    const bool set = XfceWallpaperBackend().setPicture(screens.at(0), picture);
+    qputenv("PATH", path);
+    QVERIFY(!set);
+}
+
+void tst_XfceDesktop::managerSetsEveryMonitor()
+{
+    // The core's own rule, end to end: one stored day becomes the picture of every monitor.
+    NoNetwork network;
+    XfceWallpaperBackend backend;
+    BingPictureManager manager(network, backend);
+    const QString date = QStringLiteral("2017-03-15");
+    const QString region = QStringLiteral("US");
+    const QString stored = BingPictureManager::imageFilePath(folder.path(), date, region);
+    QVERIFY(!folder.picture(stored.section(QLatin1Char('/'), -1), Qt::darkYellow).isEmpty());
+
+    manager.setWallpaper(folder.path(), date, region);
+    QString shown;
+    QVERIFY2(DesktopPixels::waitFor({{screens.at(0).geometry, Qt::darkYellow},
+                                     {screens.at(1).geometry, Qt::darkYellow}},
+                                    &shown),
+             qPrintable(shown));
+}
+
+LUMIVALE_GUI_TEST_MAIN(tst_XfceDesktop)
+#include "tst_xfcedesktop.moc"
