@@ -1,7 +1,7 @@
 # shellcheck shell=bash disable=SC2154  # root, runtime: set by run-session
-# sway headless with two outputs. sway refuses to run as root, so it runs as nobody; its
-# runtime folder belongs to nobody, which root still reaches. Pictures handed to it must be
-# readable by nobody (swaybg loads them).
+# sway headless with two outputs. sway refuses to run as root, so under root it runs as nobody;
+# its runtime folder then belongs to nobody, which root still reaches. Pictures handed to it must
+# be readable by nobody (swaybg loads them). Other users run it as themselves.
 sway_socket() {
     local socket
     for socket in "$runtime"/sway-ipc.*.sock; do
@@ -23,13 +23,17 @@ two_outputs() {
 }
 
 kind_start() {
-    chown 65534:65534 "$runtime"
+    local as_nobody=()
+    if [ "$(id -u)" -eq 0 ]; then
+        chown 65534:65534 "$runtime"
+        as_nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    fi
     cat >"$root/sway.config" <<CONFIG
 output * mode 1024x768 position 0 0 bg #000000 solid_color
 output HEADLESS-2 position 1024 0
 CONFIG
     chmod 644 "$root/sway.config"
-    setpriv --reuid=65534 --regid=65534 --clear-groups \
+    "${as_nobody[@]}" \
         env HOME="$root" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
         XDG_RUNTIME_DIR="$runtime" sway -c "$root/sway.config" \
         </dev/null >"$root/sway.log" 2>&1 &
