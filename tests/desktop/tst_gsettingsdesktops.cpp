@@ -103,7 +103,7 @@ private:
 
 void tst_GSettingsDesktops::initTestCase()
 {
-    QVERIFY2(qEnvironmentVariable("LUMIVALE_TEST_SESSION") == QLatin1String("1"),
+    QVERIFY2(TestEnvironment::inPreparedSession(),
              "run inside tests/desktop/harness/run-session bus");
     QVERIFY(folder.isValid());
     const QList<DesktopScreen> screens = GnomeWallpaperBackend().screens();

@@ -1,6 +1,7 @@
 // Hyprland does not run here (it needs a GPU and a seat): a stand-in hyprctl, a shell script
 // on PATH, records the argument lists the backend passes and answers as hyprpaper does.
 #include "PictureFolder.h"
+#include "ScopedPath.h"
 #include "TestMain.h"
 #include "hyprland/HyprlandWallpaperBackend.h"
 
@@ -139,11 +140,8 @@ void tst_HyprlandBackend::unusableFileAsksNothing()
 void tst_HyprlandBackend::missingToolFails()
 {
     const QString picture = folder.picture(QStringLiteral("any.jpg"), Qt::white);
-    qputenv("PATH", QFile::encodeName(folder.path() + QStringLiteral("/nothing")));
-    const bool set =
-        HyprlandWallpaperBackend().setPicture({QStringLiteral("DP-1"), QRect()}, picture);
-    qputenv("PATH", QFile::encodeName(folder.path()) + ':' + originalPath);
-    QVERIFY(!set);
+    const ScopedPath noTools(QFile::encodeName(folder.path() + QStringLiteral("/nothing")));
+    QVERIFY(!HyprlandWallpaperBackend().setPicture({QStringLiteral("DP-1"), QRect()}, picture));
     QVERIFY(calls().isEmpty());
 }
 

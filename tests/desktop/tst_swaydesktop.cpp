@@ -1,6 +1,7 @@
 // sway headless with two outputs: the real swaymsg and swaybg, read back with grim.
 #include "DesktopPixels.h"
 #include "PictureFolder.h"
+#include "ScopedPath.h"
 #include "TestMain.h"
 #include "sway/SwayWallpaperBackend.h"
 
@@ -29,7 +30,7 @@ private:
 
 void tst_SwayDesktop::initTestCase()
 {
-    QVERIFY2(qEnvironmentVariable("LUMIVALE_TEST_SESSION") == QLatin1String("1"),
+    QVERIFY2(TestEnvironment::inPreparedSession(),
              "run inside tests/desktop/harness/run-session sway");
     QVERIFY(folder.isValid());
     screens = SwayWallpaperBackend().screens();
@@ -124,14 +125,11 @@ void tst_SwayDesktop::unusableFileChangesNothing()
 void tst_SwayDesktop::missingToolFails()
 {
     const QString picture = folder.picture(QStringLiteral("any.jpg"), Qt::white);
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(folder.path()));
+    const ScopedPath noTools(QFile::encodeName(folder.path()));
     SwayWallpaperBackend backend;
-    const bool set = backend.setPicture(screens.at(0), picture);
+    QVERIFY(!backend.setPicture(screens.at(0), picture));
     // Without swaymsg the screens are Qt's, which under Wayland carry sway's names.
     const QList<DesktopScreen> fallback = backend.screens();
-    qputenv("PATH", path);
-    QVERIFY(!set);
     QCOMPARE(fallback.size(), 2);
 }
 

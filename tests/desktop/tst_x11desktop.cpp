@@ -2,6 +2,7 @@
 // the root window, read back by pixels.
 #include "DesktopPixels.h"
 #include "PictureFolder.h"
+#include "ScopedPath.h"
 #include "TestMain.h"
 #include "x11/X11WallpaperBackend.h"
 
@@ -36,7 +37,7 @@ private:
 
 void tst_X11Desktop::initTestCase()
 {
-    QVERIFY2(qEnvironmentVariable("LUMIVALE_TEST_SESSION") == QLatin1String("1"),
+    QVERIFY2(TestEnvironment::inPreparedSession(),
              "run inside tests/desktop/harness/run-session x11");
     QVERIFY(folder.isValid());
     screens = X11WallpaperBackend().screens();
@@ -157,12 +158,8 @@ void tst_X11Desktop::missingToolFails()
 {
     QFETCH(Setter, setter);
     const QString picture = folder.picture(QStringLiteral("any.jpg"), Qt::white);
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(folder.path()));
-    X11WallpaperBackend backend(setter);
-    const bool set = backend.setPicture(screens.at(0), picture);
-    qputenv("PATH", path);
-    QVERIFY(!set);
+    const ScopedPath noTools(QFile::encodeName(folder.path()));
+    QVERIFY(!X11WallpaperBackend(setter).setPicture(screens.at(0), picture));
 }
 
 LUMIVALE_GUI_TEST_MAIN(tst_X11Desktop)

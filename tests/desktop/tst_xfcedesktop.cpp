@@ -3,6 +3,7 @@
 #include "BingPictureManager.h"
 #include "DesktopPixels.h"
 #include "PictureFolder.h"
+#include "ScopedPath.h"
 #include "TestMain.h"
 #include "xfce/XfceWallpaperBackend.h"
 
@@ -63,7 +64,7 @@ private:
 
 void tst_XfceDesktop::initTestCase()
 {
-    QVERIFY2(qEnvironmentVariable("LUMIVALE_TEST_SESSION") == QLatin1String("1"),
+    QVERIFY2(TestEnvironment::inPreparedSession(),
              "run inside tests/desktop/harness/run-session xfce");
     QVERIFY(folder.isValid());
     screens = XfceWallpaperBackend().screens();
@@ -148,11 +149,8 @@ void tst_XfceDesktop::unusableFileChangesNothing()
 void tst_XfceDesktop::missingToolFails()
 {
     const QString picture = folder.picture(QStringLiteral("any.jpg"), Qt::white);
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(folder.path()));
-    const bool set = XfceWallpaperBackend().setPicture(screens.at(0), picture);
-    qputenv("PATH", path);
-    QVERIFY(!set);
+    const ScopedPath noTools(QFile::encodeName(folder.path()));
+    QVERIFY(!XfceWallpaperBackend().setPicture(screens.at(0), picture));
 }
 
 void tst_XfceDesktop::managerSetsEveryMonitor()

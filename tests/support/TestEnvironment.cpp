@@ -9,7 +9,7 @@ TestEnvironment::TestEnvironment()
     for (const char *name : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy",
                              "ALL_PROXY", "no_proxy", "NO_PROXY"})
         qunsetenv(name);
-    if (qEnvironmentVariable("LUMIVALE_TEST_SESSION") == QStringLiteral("1"))
+    if (inPreparedSession())
         return;
 
     const QString base = root.path();
@@ -28,6 +28,11 @@ TestEnvironment::TestEnvironment()
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     // No session bus of the user's: a test that needs one starts its own.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QFile::encodeName(base) + "/no-bus");
+}
+
+bool TestEnvironment::inPreparedSession()
+{
+    return qEnvironmentVariable("LUMIVALE_TEST_SESSION") == QLatin1String("1");
 }
 
 QString TestEnvironment::home() const

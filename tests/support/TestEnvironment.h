@@ -14,6 +14,8 @@ public:
     TestEnvironment &operator=(const TestEnvironment &) = delete;
 
     QString home() const;
+    // Whether a session script has already made HOME, the XDG folders and the bus private.
+    static bool inPreparedSession();
 
 private:
     QTemporaryDir root;
