@@ -89,8 +89,9 @@ HttpClient::Result NetworkHttpClient::get(const QNetworkRequest &request, const 
 
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkReply::NetworkError error = reply->error();
-    result.completed =
-        !stopped && result.status != 0 && (error == QNetworkReply::NoError || isStatusError(error));
+    // A loop ended from outside (the thread is quitting) leaves the reply unfinished.
+    result.completed = !stopped && reply->isFinished() && result.status != 0 &&
+                       (error == QNetworkReply::NoError || isStatusError(error));
     qCDebug(lcHttp) << "GET" << url << "status" << result.status << "error" << error
                     << (result.completed ? "completed" : "incomplete");
     return result;

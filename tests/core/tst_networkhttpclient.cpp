@@ -5,6 +5,9 @@
 
 #include <QThread>
 
+#include <atomic>
+#include <optional>
+
 using Fault = FakeArchive::Fault;
 using FaultKind = FakeArchive::FaultKind;
 
@@ -138,6 +141,34 @@ private slots:
         QCOMPARE(archive.requests().size(), 3);
         for (const FakeArchive::Request &request : archive.requests())
             QCOMPARE(request.connection, archive.requests().first().connection);
+    }
+
+    // Quitting the application ends the worker's loops; a transfer cut off so is not complete,
+    // even when the status line and part of the body had already come.
+    void aTransferEndedByQuittingIsIncomplete()
+    {
+        archive.setFault(QStringLiteral("/b"),
+                         {FakeArchive::FaultKind::EndlessBody, 200, 0, 0, "\xff\xd8\xff"});
+        NetworkHttpClient client;
+        std::optional<HttpClient::Result> result;
+        std::atomic<qint64> received = 0;
+        QThread worker;
+        QObject context;
+        context.moveToThread(&worker);
+        worker.start();
+        QMetaObject::invokeMethod(&context, [&] {
+            result = client.get(requestFor(archive.origin() + QStringLiteral("/b"), 5000),
+                                [&](QByteArrayView chunk) {
+                                    received += chunk.size();
+                                    return true;
+                                });
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(received > 0, 5000);
+        worker.quit();
+        QTRY_VERIFY_WITH_TIMEOUT(worker.isFinished(), 5000);
+        QVERIFY(result);
+        QCOMPARE(result->status, 200);
+        QVERIFY(!result->completed);
     }
 };
 
