@@ -1,0 +1,275 @@
+#include "GeneralPreferencesViewController.h"
+
+#include "ActivationPolicy.h"
+#include "Bundle.h"
+#include "LoginItemService.h"
+#include "MenuItem.h"
+#include "PopUpButtonCell.h"
+#include "SharedBingRegion.h"
+#include "SharedPreferences.h"
+#include "Workspace.h"
+#include "ui_GeneralPreferencesView.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <algorithm>
+
+using Key = SharedPreferences::Key;
+
+namespace {
+
+// A check box counts as on only when fully checked; the mixed state is off.
+bool isOn(QObject *sender)
+{
+    const auto *box = qobject_cast<QCheckBox *>(sender);
+    return box && box->checkState() == Qt::Checked;
+}
+
+Qt::CheckState stateOf(bool on)
+{
+    return on ? Qt::Checked : Qt::Unchecked;
+}
+
+// A button title treats '&' as a mnemonic; a folder name may hold one.
+QString buttonTitle(const QString &path)
+{
+    QString title = path;
+    return title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+QString pathOfTitle(const QString &title)
+{
+    QString path = title;
+    return path.replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+} // namespace
+
+GeneralPreferencesViewController::GeneralPreferencesViewController(
+    ActivationPolicy &activationPolicy, LoginItemService &loginItemService, Workspace &workspace,
+    QObject *parent)
+    : QObject(parent), identifier(QStringLiteral("General")),
+      image(QStringLiteral(":/icons/Switch.svg")), label(tr("General")), policy(activationPolicy),
+      loginItems(loginItemService), desktop(workspace)
+{}
+
+GeneralPreferencesViewController::~GeneralPreferencesViewController() = default;
+
+QString GeneralPreferencesViewController::paneIdentifier() const
+{
+    return identifier;
+}
+
+QIcon GeneralPreferencesViewController::toolbarItemImage() const
+{
+    return image;
+}
+
+QString GeneralPreferencesViewController::toolbarItemLabel() const
+{
+    return label;
+}
+
+QWidget *GeneralPreferencesViewController::paneView()
+{
+    if (!view)
+        loadView();
+    return view.get();
+}
+
+void GeneralPreferencesViewController::loadView()
+{
+    view = std::make_unique<QWidget>();
+    Ui::GeneralPreferencesView ui;
+    ui.setupUi(view.get());
+
+    autoStartCheckButton = ui.autoStartCheckButton;
+    dockIconCheckButton = ui.dockIconCheckButton;
+    autoDownloadCheckButton = ui.autoDownloadCheckButton;
+    autoChangeWallpaperCheckButton = ui.autoChangeWallpaperCheckButton;
+    regionSelectPopUp = ui.regionSelectPopUp;
+    regionSelectMenu = ui.regionSelectMenu;
+    storagePathButton = ui.storagePathButton;
+    regionSelectPopUp->setPopUpMenu(regionSelectMenu);
+
+    // `clicked` comes from the user only, so reloadControls never sends an action.
+    const auto connectCheckBox =
+        [this](QCheckBox *box, void (GeneralPreferencesViewController::*action)(QObject *)) {
+            connect(box, &QAbstractButton::clicked, this,
+                    [this, box, action] { (this->*action)(box); });
+        };
+    connectCheckBox(ui.autoStartCheckButton,
+                    &GeneralPreferencesViewController::toggleLaunchOnSystemStartup);
+    connectCheckBox(ui.dockIconCheckButton, &GeneralPreferencesViewController::toggleDockIcon);
+    connectCheckBox(ui.autoDownloadCheckButton, &GeneralPreferencesViewController::toggleDownload);
+    connectCheckBox(ui.autoChangeWallpaperCheckButton,
+                    &GeneralPreferencesViewController::toggleChangeWallpaper);
+
+    QPushButton *changeButton = ui.changeStoragePathButton;
+    QPushButton *resetButton = ui.resetPreferencesButton;
+    QPushButton *pathButton = ui.storagePathButton;
+    connect(pathButton, &QAbstractButton::clicked, this,
+            [this, pathButton] { viewStoragePath(pathButton); });
+    connect(changeButton, &QAbstractButton::clicked, this,
+            [this, changeButton] { changeStoragePath(changeButton); });
+    connect(resetButton, &QAbstractButton::clicked, this,
+            [this, resetButton] { resetPreferences(resetButton); });
+
+    viewDidLoad();
+}
+
+void GeneralPreferencesViewController::viewDidLoad()
+{
+    // The items must exist before reloadControls looks for the stored region among them.
+    buildRegionMenu();
+    reloadControls();
+}
+
+void GeneralPreferencesViewController::reloadControls()
+{
+    autoStartCheckButton->setCheckState(
+        stateOf(SharedPreferences::boolValue(Key::willLaunchOnSystemStartup)));
+    dockIconCheckButton->setCheckState(
+        stateOf(SharedPreferences::boolValue(Key::willDisplayIconInDock)));
+    autoDownloadCheckButton->setCheckState(
+        stateOf(SharedPreferences::boolValue(Key::willAutoDownloadNewImages)));
+    autoChangeWallpaperCheckButton->setCheckState(
+        stateOf(SharedPreferences::boolValue(Key::willAutoChangeWallpaper)));
+    autoChangeWallpaperCheckButton->setEnabled(
+        SharedPreferences::boolValue(Key::willAutoDownloadNewImages));
+
+    if (const std::optional<QString> code =
+            SharedPreferences::stringValue(Key::currentSelectedBingRegion))
+        selectRegionItem(*code);
+
+    if (const std::optional<QString> path =
+            SharedPreferences::stringValue(Key::downloadedImagesStoragePath))
+        storagePathButton->setText(buttonTitle(*path));
+}
+
+void GeneralPreferencesViewController::buildRegionMenu()
+{
+    const QHash<QString, QString> &regions = SharedBingRegion::regions();
+    QStringList names = regions.keys();
+    // Plain code-unit order, not the locale's collation.
+    std::sort(names.begin(), names.end());
+    for (const QString &name : std::as_const(names)) {
+        auto *item = new MenuItem(name, regionSelectMenu);
+        item->value = regions.value(name);
+        connect(item, &QAction::triggered, this, [this, item] { selectRegion(item); });
+        regionSelectMenu->addAction(item);
+    }
+}
+
+void GeneralPreferencesViewController::selectRegionItem(const QString &code)
+{
+    for (int index = 0; index < regionSelectPopUp->numberOfItems(); ++index) {
+        const auto *item = qobject_cast<MenuItem *>(regionSelectPopUp->itemAtIndex(index));
+        if (!item || !item->value)
+            continue;
+        if (*item->value == code) {
+            regionSelectPopUp->selectItemAtIndex(index);
+            return;
+        }
+    }
+}
+
+void GeneralPreferencesViewController::toggleLaunchOnSystemStartup(QObject *sender)
+{
+    const bool on = isOn(sender);
+    // Stored first: a registration that fails still keeps the user's choice.
+    SharedPreferences::setBool(Key::willLaunchOnSystemStartup, on);
+    loginItems.setLoginItemEnabled(Bundle::loginItemIdentifier(), on);
+}
+
+void GeneralPreferencesViewController::toggleDockIcon(QObject *sender)
+{
+    const bool on = isOn(sender);
+    SharedPreferences::setBool(Key::willDisplayIconInDock, on);
+    policy.setActivationPolicy(on ? ActivationPolicy::Regular : ActivationPolicy::Accessory);
+}
+
+void GeneralPreferencesViewController::toggleDownload(QObject *sender)
+{
+    const bool on = isOn(sender);
+    SharedPreferences::setBool(Key::willAutoDownloadNewImages, on);
+    // The automatic change keeps its mark and its stored value while it is unavailable.
+    autoChangeWallpaperCheckButton->setEnabled(on);
+}
+
+void GeneralPreferencesViewController::toggleChangeWallpaper(QObject *sender)
+{
+    SharedPreferences::setBool(Key::willAutoChangeWallpaper, isOn(sender));
+}
+
+void GeneralPreferencesViewController::selectRegion(QObject *sender)
+{
+    const auto *item = qobject_cast<MenuItem *>(sender);
+    if (!item || !item->value)
+        return;
+    SharedPreferences::setString(Key::currentSelectedBingRegion, *item->value);
+}
+
+void GeneralPreferencesViewController::viewStoragePath(QObject *)
+{
+    desktop.openFile(pathOfTitle(storagePathButton->text()));
+}
+
+void GeneralPreferencesViewController::changeStoragePath(QObject *)
+{
+    auto *chooser = new QFileDialog(storagePathButton->window());
+    chooser->setAttribute(Qt::WA_DeleteOnClose);
+    chooser->setWindowModality(Qt::WindowModal);
+    chooser->setFileMode(QFileDialog::Directory);
+    chooser->setOption(QFileDialog::ShowDirsOnly, true);
+    // Folders may be created; hidden ones stay hidden, as the default filter has it.
+    chooser->setOption(QFileDialog::ReadOnly, false);
+    chooser->setSizeGripEnabled(true);
+    const QString current = pathOfTitle(storagePathButton->text());
+    if (QDir(current).exists())
+        chooser->setDirectory(current);
+    connect(chooser, &QDialog::finished, this, [this, chooser](int result) {
+        if (result != QDialog::Accepted)
+            return;
+        const QList<QUrl> urls = chooser->selectedUrls();
+        if (urls.isEmpty() || !urls.first().isLocalFile())
+            return;
+        storageFolderChosen(urls.first().toLocalFile());
+    });
+    chooser->open();
+}
+
+void GeneralPreferencesViewController::storageFolderChosen(const QString &path)
+{
+    // cleanPath drops a trailing separator (the root stays "/").
+    const QString folder = QDir::cleanPath(QDir(path).absolutePath());
+    SharedPreferences::setString(Key::downloadedImagesStoragePath, folder);
+    reloadControls();
+}
+
+void GeneralPreferencesViewController::resetPreferences(QObject *)
+{
+    auto *alert = new QMessageBox(storagePathButton->window());
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    alert->setWindowModality(Qt::WindowModal);
+    alert->setIcon(QMessageBox::Warning);
+    alert->setText(tr("Reset Warning"));
+    alert->setInformativeText(tr("Are you sure to reset you would like to reset the preferences?"));
+    QPushButton *reset = alert->addButton(tr("Reset"), QMessageBox::AcceptRole);
+    QPushButton *cancel = alert->addButton(tr("Cancel"), QMessageBox::RejectRole);
+    alert->setDefaultButton(reset);
+    alert->setEscapeButton(cancel);
+    // The login item and the activation policy stay as they are until their boxes are used.
+    connect(alert, &QMessageBox::finished, this, [this, alert, reset] {
+        if (alert->clickedButton() != reset)
+            return;
+        SharedPreferences::removeAllPreferences();
+        reloadControls();
+    });
+    alert->open();
+}
