@@ -1,11 +1,19 @@
 # Front door: `make test` sets up everything, builds the test build and runs the whole suite.
 
 JOBS ?= $(shell nproc)
+APP_BUILD := build/run
 RUN_BUILD := build/release
 TEST_BUILD := build/test
 CMAKE_GENERATOR := -G Ninja
 
-.PHONY: test test-desktops bench deps deps-run deps-desktops configure-test build-test clean
+.PHONY: run test test-desktops bench deps deps-run deps-desktops configure-test build-test clean
+
+# The application for use: a release build without the test suite, started from its bundle.
+run: deps-run
+	cmake -S . -B $(APP_BUILD) $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release \
+		-DLUMIVALE_BUILD_TESTS=OFF -DLUMIVALE_BUILD_BENCHMARKS=OFF
+	cmake --build $(APP_BUILD) -j $(JOBS) --target Lumivale LumivaleLoginItem
+	$(APP_BUILD)/Lumivale.app/Contents/bin/Lumivale
 
 test: deps build-test
 	cd $(TEST_BUILD) && ctest --output-on-failure --timeout 600 -j $(JOBS) -LE heavy
@@ -17,6 +25,7 @@ bench: deps
 	cmake -S . -B $(RUN_BUILD) $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(RUN_BUILD) -j $(JOBS)
 	bench/fetch-benchmark $(RUN_BUILD)
+	bench/tray-benchmark $(RUN_BUILD)
 
 deps:
 	scripts/install-deps

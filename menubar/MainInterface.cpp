@@ -1,0 +1,49 @@
+#include "MainInterface.h"
+
+#include "ui_StatusBarPopoverView.h"
+
+MainInterface::MainInterface(const StatusBarServices &services)
+    : popoverWindow(std::make_unique<Popover>()),
+      view(std::make_unique<Ui::StatusBarPopoverView>()),
+      statusBarViewController(std::make_unique<StatusBarViewController>(services))
+{
+    auto *content = new QWidget;
+    view->setupUi(content);
+    popoverWindow->setContentView(content);
+    view->logoButton->setIcon(QIcon(QStringLiteral(":/Logo.svg")));
+    QFont dateFont = view->dateTextField->font();
+    dateFont.setBold(true);
+    dateFont.setPointSizeF(dateFont.pointSizeF() * 1.15);
+    view->dateTextField->setFont(dateFont);
+
+    StatusBarViewController *controller = statusBarViewController.get();
+    controller->setPreviousDayButton(view->previousDayButton);
+    controller->setTodayButton(view->todayButton);
+    controller->setNextDayButton(view->nextDayButton);
+    controller->setDateTextField(view->dateTextField);
+    controller->setWallpaperInfoButton(view->wallpaperInfoButton);
+    controller->setPictureView(view->pictureView);
+
+    const auto wire = [controller](QAbstractButton *button,
+                                   void (StatusBarViewController::*action)(QObject *)) {
+        QObject::connect(button, &QAbstractButton::clicked, controller,
+                         [controller, button, action] { (controller->*action)(button); });
+    };
+    wire(view->previousDayButton, &StatusBarViewController::previousDay);
+    wire(view->todayButton, &StatusBarViewController::today);
+    wire(view->nextDayButton, &StatusBarViewController::nextDay);
+    wire(view->wallpaperInfoButton, &StatusBarViewController::wallpaperInfoButtonClicked);
+    wire(view->logoButton, &StatusBarViewController::logoClicked);
+    wire(view->preferencesButton, &StatusBarViewController::launchPreferencesWindow);
+    wire(view->quitButton, &StatusBarViewController::quitApplication);
+
+    appDelegate.setPopover(popoverWindow.get());
+}
+
+MainInterface::~MainInterface() = default;
+
+void MainInterface::awakeFromNib()
+{
+    appDelegate.awakeFromNib();
+    statusBarViewController->awakeFromNib();
+}

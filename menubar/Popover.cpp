@@ -1,0 +1,79 @@
+#include "Popover.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+// Room between the anchor and the popover, and between the popover and the screen's edge.
+constexpr int gap = 4;
+
+} // namespace
+
+Popover::Popover(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("popover"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(1, 1, 1, 1);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void Popover::setContentView(QWidget *view)
+{
+    if (content)
+        layout()->removeWidget(content);
+    content = view;
+    layout()->addWidget(view);
+}
+
+void Popover::showRelativeToRect(const QRect &anchor)
+{
+    adjustSize();
+    QScreen *screen = QGuiApplication::screenAt(anchor.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), size());
+    move(placement(anchor, size(), available));
+    show();
+    raise();
+    activateWindow();
+}
+
+void Popover::close()
+{
+    hide();
+}
+
+QPoint Popover::placement(const QRect &anchor, const QSize &size, const QRect &available)
+{
+    const QRect free = available.adjusted(gap, gap, -gap, -gap);
+    int x = anchor.center().x() - size.width() / 2;
+    int y = anchor.center().y() <= available.center().y() ? anchor.bottom() + 1 + gap
+                                                          : anchor.top() - gap - size.height();
+    x = std::clamp(x, free.left(), std::max(free.left(), free.right() + 1 - size.width()));
+    y = std::clamp(y, free.top(), std::max(free.top(), free.bottom() + 1 - size.height()));
+    return {x, y};
+}
+
+void Popover::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        emit closeRequested();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Popover::paintEvent(QPaintEvent *)
+{
+    // Without a frame from the window manager, a hairline keeps the popover apart from what
+    // lies behind it.
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+
+// A frameless window that hangs below (or above) an anchor such as the tray icon and holds the
+// popover's content. It shows and hides only when told; Esc asks its owner to close it.
+class Popover : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Popover(QWidget *parent = nullptr);
+
+    void setContentView(QWidget *view);
+    QWidget *contentView() const { return content; }
+
+    // Shows the popover next to `anchor` (global coordinates): below it, or above it when the
+    // anchor sits in the lower half of its screen, always wholly on that screen.
+    void showRelativeToRect(const QRect &anchor);
+    // Hides the popover; closing one that is not shown does nothing.
+    void close();
+    bool isShown() const { return isVisible(); }
+
+    // Where the popover goes for `anchor` on a screen whose free area is `available`.
+    static QPoint placement(const QRect &anchor, const QSize &size, const QRect &available);
+
+signals:
+    void closeRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QWidget *content = nullptr;
+};

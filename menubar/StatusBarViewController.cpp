@@ -1,0 +1,272 @@
+#include "StatusBarViewController.h"
+
+#include "AboutPreferencesViewController.h"
+#include "DateText.h"
+#include "GeneralPreferencesViewController.h"
+#include "PreferencesWindowController.h"
+#include "SharedPreferences.h"
+
+#include <QCoreApplication>
+#include <QImageReader>
+#include <QPixmap>
+#include <QThread>
+
+#include <chrono>
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The farthest a neighbour is looked for, in days either way.
+constexpr int neighbourSearchDays = 365;
+
+} // namespace
+
+StatusBarViewController::StatusBarViewController(const StatusBarServices &servicesIn,
+                                                 QObject *parent)
+    : QObject(parent), bingPictureManager(std::make_unique<BingPictureManager>(
+                           servicesIn.httpClient, servicesIn.wallpaperBackend, servicesIn.archive)),
+      services(servicesIn)
+{
+    connect(&queue, &SerialWorkQueue::idle, this, &StatusBarViewController::workItemFinished);
+    // Quitting while a pass runs stops its requests instead of waiting for them.
+    connect(qApp, &QCoreApplication::aboutToQuit, &queue, &SerialWorkQueue::shutdown);
+}
+
+StatusBarViewController::~StatusBarViewController()
+{
+    queue.shutdown();
+}
+
+void StatusBarViewController::awakeFromNib()
+{
+    services.activationPolicy.setActivationPolicy(
+        SharedPreferences::boolValue(SharedPreferences::Key::willDisplayIconInDock)
+            ? ActivationPolicy::Regular
+            : ActivationPolicy::Accessory);
+
+    timerTask.setInterval(3600s);
+    timerTask.setSingleShot(false);
+    // A coarse timer: an hourly pass need not wake the system on the millisecond.
+    timerTask.setTimerType(Qt::VeryCoarseTimer);
+    connect(&timerTask, &QTimer::timeout, this, &StatusBarViewController::downloadWallpapers);
+    timerTask.start();
+
+    if (const auto remembered =
+            SharedPreferences::stringValue(SharedPreferences::Key::currentSelectedImageDate))
+        jumpToDate(*remembered);
+    else
+        jumpToToday();
+
+    downloadWallpapers();
+}
+
+void StatusBarViewController::downloadWallpapers()
+{
+    // Whether the pass got past its first step, for its last one.
+    auto downloading = std::make_shared<bool>(false);
+    queue.submit(
+        [this, downloading]() -> SerialWorkQueue::Blocking {
+            if (!SharedPreferences::boolValue(SharedPreferences::Key::willAutoDownloadNewImages))
+                return {};
+            *downloading = true;
+            const auto folder =
+                SharedPreferences::stringValue(SharedPreferences::Key::downloadedImagesStoragePath);
+            const auto region =
+                SharedPreferences::stringValue(SharedPreferences::Key::currentSelectedBingRegion);
+            if (!folder || !region)
+                return {};
+            BingPictureManager *manager = bingPictureManager.get();
+            return [manager, folder = *folder, region = *region] {
+                for (qsizetype index = -1; index <= manager->pastWallpapersRange; ++index) {
+                    if (QThread::currentThread()->isInterruptionRequested())
+                        return;
+                    manager->fetchWallpaper(folder, index, region);
+                }
+            };
+        },
+        [this, downloading] {
+            if (*downloading &&
+                SharedPreferences::boolValue(SharedPreferences::Key::willAutoChangeWallpaper))
+                jumpToDate(DateText::fromDate(DateText::today()));
+        });
+}
+
+void StatusBarViewController::jumpToToday()
+{
+    queue.submit(
+        [this]() -> SerialWorkQueue::Blocking {
+            todayButtonOutlet->setEnabled(false);
+            todayButtonOutlet->setText(tr("Fetching..."));
+            const auto folder =
+                SharedPreferences::stringValue(SharedPreferences::Key::downloadedImagesStoragePath);
+            const auto region =
+                SharedPreferences::stringValue(SharedPreferences::Key::currentSelectedBingRegion);
+            if (!folder || !region)
+                return {};
+            BingPictureManager *manager = bingPictureManager.get();
+            return [manager, folder = *folder, region = *region] {
+                manager->fetchWallpaper(folder, -1, region);
+                if (!QThread::currentThread()->isInterruptionRequested())
+                    manager->fetchWallpaper(folder, 0, region);
+            };
+        },
+        [this] {
+            const QDate today = DateText::today();
+            if (!jumpToDate(DateText::fromDate(today)))
+                jumpToDate(DateText::fromDate(today.addDays(-1)));
+            todayButtonOutlet->setEnabled(true);
+            todayButtonOutlet->setText(tr("Today !"));
+        });
+}
+
+bool StatusBarViewController::jumpToDate(const QString &date)
+{
+    const auto folder =
+        SharedPreferences::stringValue(SharedPreferences::Key::downloadedImagesStoragePath);
+    if (!folder)
+        return false;
+    const auto region =
+        SharedPreferences::stringValue(SharedPreferences::Key::currentSelectedBingRegion);
+    if (!region)
+        return false;
+    if (!bingPictureManager->isWallpaperStored(*folder, date, *region))
+        return false;
+
+    const WallpaperInfo info = bingPictureManager->readWallpaperInfo(*folder, date, *region);
+    wallpaperInfoButtonOutlet->setText(descriptionFor(info.copyright));
+    wallpaperInfoUrlString = info.copyrightLink;
+    dateTextFieldOutlet->setText(date);
+    showPreview(date, *folder, *region);
+    SharedPreferences::setString(SharedPreferences::Key::currentSelectedImageDate, date);
+    bingPictureManager->setWallpaper(*folder, date, *region);
+    findNeighbours(date, *folder, *region);
+    return true;
+}
+
+void StatusBarViewController::findNeighbours(const QString &date, const QString &folder,
+                                             const QString &region)
+{
+    const QDate day = DateText::toDate(date);
+    if (!day.isValid())
+        return;
+    // Calendar days: the day after a 23-hour or 25-hour day is neither skipped nor repeated.
+    const auto search = [&](QPushButton *button, QString &found, int direction) {
+        button->setEnabled(false);
+        for (int k = 1; k <= neighbourSearchDays; ++k) {
+            const QString candidate = DateText::fromDate(day.addDays(direction * k));
+            if (bingPictureManager->isWallpaperStored(folder, candidate, region)) {
+                found = candidate;
+                button->setEnabled(true);
+                return;
+            }
+        }
+    };
+    search(previousDayButtonOutlet, previousDateString, -1);
+    search(nextDayButtonOutlet, nextDateString, +1);
+}
+
+void StatusBarViewController::showPreview(const QString &date, const QString &folder,
+                                          const QString &region)
+{
+    QLabel *view = pictureViewOutlet;
+    if (!view)
+        return;
+    QImageReader reader(BingPictureManager::imageFilePath(folder, date, region));
+    const qreal ratio = view->devicePixelRatioF();
+    const QSize target = view->size() * ratio;
+    const QSize full = reader.size();
+    if (full.isValid() && !target.isEmpty()) {
+        // Decoding at the size shown keeps a 4K picture from costing its full size in memory.
+        reader.setScaledSize(full.scaled(target, Qt::KeepAspectRatioByExpanding));
+        const QSize scaled = reader.scaledSize();
+        reader.setScaledClipRect(QRect(
+            QPoint((scaled.width() - target.width()) / 2, (scaled.height() - target.height()) / 2),
+            target));
+    }
+    QImage image = reader.read();
+    if (image.isNull()) {
+        view->clear();
+        return;
+    }
+    image.setDevicePixelRatio(ratio);
+    view->setPixmap(QPixmap::fromImage(std::move(image)));
+}
+
+void StatusBarViewController::previousDay(QObject *)
+{
+    jumpToDate(previousDateString);
+}
+
+void StatusBarViewController::today(QObject *)
+{
+    jumpToToday();
+}
+
+void StatusBarViewController::nextDay(QObject *)
+{
+    jumpToDate(nextDateString);
+}
+
+void StatusBarViewController::logoClicked(QObject *)
+{
+    const auto folder =
+        SharedPreferences::stringValue(SharedPreferences::Key::downloadedImagesStoragePath);
+    if (!folder)
+        return;
+    services.workspace.openFile(*folder);
+}
+
+void StatusBarViewController::wallpaperInfoButtonClicked(QObject *)
+{
+    const QUrl url = infoLinkFor(wallpaperInfoUrlString, services.archive.archiveOrigin);
+    if (url.isEmpty())
+        return;
+    services.workspace.openUrl(url);
+}
+
+void StatusBarViewController::launchPreferencesWindow(QObject *)
+{
+    if (!preferencesWindowController) {
+        std::vector<std::unique_ptr<PreferencePane>> panes;
+        panes.push_back(std::make_unique<GeneralPreferencesViewController>(
+            services.activationPolicy, services.loginItems, services.workspace));
+        panes.push_back(std::make_unique<AboutPreferencesViewController>(services.workspace));
+        preferencesWindowController = std::make_unique<PreferencesWindowController>(
+            std::move(panes), tr("Lumivale Preferences"), services.activationPolicy);
+    }
+    // Shows the window in front and activates it, which brings the application forward.
+    preferencesWindowController->showWindow(preferencesWindowController.get());
+}
+
+void StatusBarViewController::quitApplication(QObject *)
+{
+    QCoreApplication::quit();
+}
+
+QString StatusBarViewController::descriptionFor(const QString &copyright)
+{
+    QString description = copyright;
+    description.replace(QLatin1Char(','), QLatin1Char('\n'));
+    description.replace(QLatin1Char('('), QLatin1Char('\n'));
+    description.remove(QLatin1Char(')'));
+    return description;
+}
+
+QUrl StatusBarViewController::infoLinkFor(const QString &link, const QString &archiveOrigin)
+{
+    if (link.isEmpty())
+        return {};
+    const QUrl given(link);
+    if (!given.isValid())
+        return {};
+    // The archive answers with links on its own site ("/search?q=..."); anything that is not
+    // a web page (javascript:, file:, custom handlers) is not opened.
+    const QUrl url = given.isRelative() ? QUrl(archiveOrigin).resolved(given) : given;
+    const QString scheme = url.scheme().toLower();
+    if ((scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
+        url.host().isEmpty())
+        return {};
+    return url;
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "ActivationPolicy.h"
+#include "ArchiveSettings.h"
+#include "BingPictureManager.h"
+#include "HttpClient.h"
+#include "LoginItemService.h"
+#include "SerialWorkQueue.h"
+#include "WallpaperBackend.h"
+#include "Workspace.h"
+
+#include <QLabel>
+#include <QObject>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <memory>
+
+class PreferencesWindowController;
+
+// What the controller works with, handed in by the program entry (or a test).
+struct StatusBarServices
+{
+    HttpClient &httpClient;
+    WallpaperBackend &wallpaperBackend;
+    ActivationPolicy &activationPolicy;
+    Workspace &workspace;
+    LoginItemService &loginItems;
+    ArchiveSettings archive = ArchiveSettings::fromBuild();
+};
+
+// The popover's controller: the hourly download pass, the day shown (its date, description,
+// link and preview) and the steps to the nearest stored days before and after it, and the
+// popover's other commands. The day shown is always the desktop picture of every screen.
+class StatusBarViewController : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit StatusBarViewController(const StatusBarServices &services, QObject *parent = nullptr);
+    ~StatusBarViewController() override;
+
+    // Outlets into the popover's view; connected before awakeFromNib.
+    QPushButton *previousDayButton() const { return previousDayButtonOutlet; }
+    void setPreviousDayButton(QPushButton *button) { previousDayButtonOutlet = button; }
+    QPushButton *todayButton() const { return todayButtonOutlet; }
+    void setTodayButton(QPushButton *button) { todayButtonOutlet = button; }
+    QPushButton *nextDayButton() const { return nextDayButtonOutlet; }
+    void setNextDayButton(QPushButton *button) { nextDayButtonOutlet = button; }
+    QLabel *dateTextField() const { return dateTextFieldOutlet; }
+    void setDateTextField(QLabel *field) { dateTextFieldOutlet = field; }
+    QPushButton *wallpaperInfoButton() const { return wallpaperInfoButtonOutlet; }
+    void setWallpaperInfoButton(QPushButton *button) { wallpaperInfoButtonOutlet = button; }
+    // The shown day's picture, decoded at the size of the label.
+    QLabel *pictureView() const { return pictureViewOutlet; }
+    void setPictureView(QLabel *view) { pictureViewOutlet = view; }
+
+    // Start-up: activation policy, the hourly timer, the remembered day (or today), a pass.
+    void awakeFromNib();
+    // Queues a download pass; the hourly timer calls it.
+    void downloadWallpapers();
+
+    void logoClicked(QObject *sender);
+    void previousDay(QObject *sender);
+    void today(QObject *sender);
+    void nextDay(QObject *sender);
+    void wallpaperInfoButtonClicked(QObject *sender);
+    void launchPreferencesWindow(QObject *sender);
+    void quitApplication(QObject *sender);
+
+    // Shows day `date` when it is stored: controls, remembered date, desktop picture and the
+    // neighbours. False, with nothing changed, when it is not stored.
+    bool jumpToDate(const QString &date);
+    // Queues the Today action: fetch today and tomorrow's entry, then show today (or
+    // yesterday).
+    void jumpToToday();
+
+    // The description shown for a copyright text: every "," and "(" start a new line, ")"
+    // go.
+    static QString descriptionFor(const QString &copyright);
+    // The link a day's info names, made absolute against the archive; empty unless it is
+    // http or https.
+    static QUrl infoLinkFor(const QString &link, const QString &archiveOrigin);
+
+    QString previousDateString;
+    QString nextDateString;
+    QString wallpaperInfoUrlString;
+
+    const BingPictureManager &pictureManager() const { return *bingPictureManager; }
+    SerialWorkQueue &workQueue() { return queue; }
+    // The preferences window, once launchPreferencesWindow has made it.
+    PreferencesWindowController *preferencesWindow() const
+    {
+        return preferencesWindowController.get();
+    }
+
+signals:
+    // A download pass or Today action has ended (for observers such as tests).
+    void workItemFinished();
+
+private:
+    void showPreview(const QString &date, const QString &folder, const QString &region);
+    void findNeighbours(const QString &date, const QString &folder, const QString &region);
+
+    QTimer timerTask;
+    std::unique_ptr<BingPictureManager> bingPictureManager;
+    std::unique_ptr<PreferencesWindowController> preferencesWindowController;
+
+    QPointer<QPushButton> previousDayButtonOutlet;
+    QPointer<QPushButton> todayButtonOutlet;
+    QPointer<QPushButton> nextDayButtonOutlet;
+    QPointer<QLabel> dateTextFieldOutlet;
+    QPointer<QPushButton> wallpaperInfoButtonOutlet;
+    QPointer<QLabel> pictureViewOutlet;
+
+    StatusBarServices services;
+    SerialWorkQueue queue;
+};

@@ -1,0 +1,48 @@
+#include "ApplicationService.h"
+#include "Bundle.h"
+#include "DesktopWorkspace.h"
+#include "MainInterface.h"
+#include "NetworkHttpClient.h"
+#include "WindowActivationPolicy.h"
+#include "XdgAutostartLoginItems.h"
+#include "chooser/WallpaperBackendChooser.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <csignal>
+
+int main(int argc, char *argv[])
+{
+    // Started at login with output to a pipe that may close, a warning must not end us.
+    std::signal(SIGPIPE, SIG_IGN);
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Lumivale"));
+    QApplication::setApplicationName(QStringLiteral("Lumivale"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Lumivale"));
+    QApplication::setDesktopFileName(Bundle::bundleIdentifier());
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(Bundle::bundleIdentifier(), QIcon(QStringLiteral(":/lumivale.svg"))));
+    // The tray icon is the application; closing a window never ends it.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    ApplicationService service(Bundle::bundleIdentifier());
+    if (!service.registerOrActivateRunning())
+        return 0;
+
+    NetworkHttpClient httpClient;
+    const std::unique_ptr<WallpaperBackend> wallpaperBackend =
+        WallpaperBackendChooser::create(SessionInfo::fromEnvironment());
+    WindowActivationPolicy activationPolicy;
+    DesktopWorkspace workspace;
+    XdgAutostartLoginItems loginItems(Bundle::loginItemExecutablePath(Bundle::bundlePath()));
+
+    MainInterface interface(
+        {httpClient, *wallpaperBackend, activationPolicy, workspace, loginItems});
+    QObject::connect(&service, &ApplicationService::activationRequested, &app, [&interface] {
+        if (StatusBarView *view = interface.delegate().statusBarView())
+            view->showPopover();
+    });
+    interface.awakeFromNib();
+    return app.exec();
+}

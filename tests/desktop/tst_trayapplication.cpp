@@ -1,0 +1,281 @@
+// The built application in a real X session with a real XEmbed tray (Xvfb, openbox, trayer),
+// the loopback archive as its origin and the plain X11 backend painting the root window.
+#include "DateText.h"
+#include "DesktopPixels.h"
+#include "FakeArchive.h"
+#include "TestMain.h"
+#include "TestPictures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <optional>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QColor todayColour(200, 40, 150);
+
+struct Window
+{
+    QString id;
+    QRect geometry;
+};
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+std::optional<QRect> geometryOf(const QString &id)
+{
+    QRect rect;
+    for (const QString &line : run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"),
+                                                               QStringLiteral("--shell"), id})
+                                   .split(QLatin1Char('\n'))) {
+        const QString value = line.section(QLatin1Char('='), 1);
+        if (line.startsWith(QLatin1String("X=")))
+            rect.moveLeft(value.toInt());
+        else if (line.startsWith(QLatin1String("Y=")))
+            rect.moveTop(value.toInt());
+        else if (line.startsWith(QLatin1String("WIDTH=")))
+            rect.setWidth(value.toInt());
+        else if (line.startsWith(QLatin1String("HEIGHT=")))
+            rect.setHeight(value.toInt());
+    }
+    if (rect.isEmpty())
+        return std::nullopt;
+    return rect;
+}
+
+// The application's mapped windows: the tray icon, and the popover while it is open.
+QList<Window> visibleWindows()
+{
+    QList<Window> windows;
+    const QStringList ids =
+        run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                        QStringLiteral("--classname"), QStringLiteral("Lumivale")})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &id : ids)
+        if (const auto rect = geometryOf(id))
+            windows.append({id, *rect});
+    return windows;
+}
+
+std::optional<Window> trayIcon()
+{
+    for (const Window &window : visibleWindows())
+        if (window.geometry.width() <= 64 && window.geometry.top() < 28)
+            return window;
+    return std::nullopt;
+}
+
+std::optional<Window> popover()
+{
+    for (const Window &window : visibleWindows())
+        if (window.geometry.width() > 200)
+            return window;
+    return std::nullopt;
+}
+
+void clickAt(QPoint point)
+{
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y()),
+         QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"),
+         QStringLiteral("0.08"), QStringLiteral("mouseup"), QStringLiteral("1")});
+}
+
+} // namespace
+
+class tst_TrayApplication : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void firstStartShowsTodayOnTheDesktop();
+    void clickOnTheIconTogglesThePopover();
+    void clickInAnotherApplicationClosesIt();
+    void secondStartShowsTheFirstOnesPopover();
+
+private:
+    QProcess *startApplication();
+
+    FakeArchive archive;
+    QList<QProcess *> processes;
+    QProcess *application = nullptr;
+    QString storage;
+};
+
+void tst_TrayApplication::initTestCase()
+{
+    QVERIFY2(TestEnvironment::inPreparedSession(),
+             "run inside tests/desktop/harness/run-session tray");
+    QVERIFY(QFile::exists(QStringLiteral(LUMIVALE_APPLICATION)));
+    QVERIFY(archive.listen());
+    const QString today = DateText::today().toString(QStringLiteral("yyyyMMdd"));
+    archive.setDays({{today, QStringLiteral("Magenta sky, Testland (© Lumivale tests)"),
+                      QStringLiteral("/search?q=magenta"), QStringLiteral("/today.jpg")}});
+    archive.setResource(QStringLiteral("/today.jpg"), TestPictures::solid(todayColour, {640, 400}));
+    storage = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) +
+              QStringLiteral("/Lumivale");
+}
+
+void tst_TrayApplication::cleanupTestCase()
+{
+    for (QProcess *process : std::as_const(processes)) {
+        process->terminate();
+        if (!process->waitForFinished(5000)) {
+            process->kill();
+            process->waitForFinished();
+        }
+        delete process;
+    }
+}
+
+QProcess *tst_TrayApplication::startApplication()
+{
+    auto *process = new QProcess;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LUMIVALE_ARCHIVE_ORIGIN"), archive.origin());
+    environment.insert(QStringLiteral("LUMIVALE_PICTURE_ORIGIN"), archive.origin());
+    process->setProcessEnvironment(environment);
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->start(QStringLiteral(LUMIVALE_APPLICATION), {});
+    processes.append(process);
+    return process;
+}
+
+void tst_TrayApplication::firstStartShowsTodayOnTheDesktop()
+{
+    application = startApplication();
+    QVERIFY(application->waitForStarted());
+
+    // The icon docks in the tray at the top right.
+    QTRY_VERIFY_WITH_TIMEOUT(trayIcon().has_value(), 10000);
+    const QRect icon = trayIcon()->geometry;
+    QVERIFY2(icon.right() >= 1280 - 64,
+             qPrintable(QStringLiteral("icon at %1,%2").arg(icon.x()).arg(icon.y())));
+
+    // The Today action of a first start stores today's picture and paints it on the root.
+    const QString picture =
+        storage + QLatin1Char('/') + DateText::fromDate(DateText::today()) + QStringLiteral(".jpg");
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(picture), 15000);
+    // Polled with the event loop running: the archive lives in this process and must go on
+    // answering the application's next request.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        DesktopPixels::looksLike(DesktopPixels::grab().pixelColor(640, 512), todayColour), 15000);
+    QCOMPARE(application->state(), QProcess::Running);
+}
+
+void tst_TrayApplication::clickOnTheIconTogglesThePopover()
+{
+    const auto icon = trayIcon();
+    QVERIFY(icon);
+    QVERIFY(!popover());
+
+    clickAt(icon->geometry.center());
+    QTRY_VERIFY_WITH_TIMEOUT(popover().has_value(), 5000);
+    const QRect open = popover()->geometry;
+    // Under the icon, wholly on the screen.
+    QVERIFY(open.top() >= icon->geometry.bottom());
+    QVERIFY(QRect(0, 0, 1280, 1024).contains(open));
+
+    // Its preview shows today's picture: look at the pixels of the window.
+    QImage screen;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            screen = DesktopPixels::grab();
+            const QImage inside = screen.copy(open);
+            int matching = 0;
+            for (int y = 0; y < inside.height(); y += 4)
+                for (int x = 0; x < inside.width(); x += 4)
+                    matching += DesktopPixels::looksLike(inside.pixelColor(x, y), todayColour);
+            // The preview fills a good part of the popover.
+            return matching * 16 > inside.width() * inside.height() / 5;
+        }(),
+        5000);
+    const QString shots = qEnvironmentVariable("LUMIVALE_SCREENSHOTS");
+    if (!shots.isEmpty())
+        screen.save(shots + QStringLiteral("/tray-popover.png"));
+
+    clickAt(icon->geometry.center());
+    QTRY_VERIFY_WITH_TIMEOUT(!popover().has_value(), 5000);
+    clickAt(icon->geometry.center());
+    QTRY_VERIFY_WITH_TIMEOUT(popover().has_value(), 5000);
+}
+
+void tst_TrayApplication::clickInAnotherApplicationClosesIt()
+{
+    // Another application's window, opened while the popover is closed (a new window takes
+    // the focus, which counts as leaving for it): xev, which takes the focus on a click.
+    clickAt(trayIcon()->geometry.center());
+    QTRY_VERIFY_WITH_TIMEOUT(!popover().has_value(), 5000);
+    auto *other = new QProcess;
+    processes.append(other);
+    other->setStandardOutputFile(QProcess::nullDevice());
+    other->start(QStringLiteral("xev"),
+                 {QStringLiteral("-geometry"), QStringLiteral("300x200+100+500")});
+    QVERIFY(other->waitForStarted());
+    QString id;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !(id = run(QStringLiteral("xdotool"),
+                   {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                    QStringLiteral("--name"), QStringLiteral("^Event Tester$")})
+                   .section(QLatin1Char('\n'), 0, 0))
+             .isEmpty(),
+        5000);
+    QTest::qWait(300);
+    const QPoint inOther(250, 600);
+
+    clickAt(trayIcon()->geometry.center());
+    QTRY_VERIFY_WITH_TIMEOUT(popover().has_value(), 5000);
+    // A click inside the popover (on its date) keeps it open.
+    clickAt(popover()->geometry.topLeft() + QPoint(120, 25));
+    QTest::qWait(500);
+    QVERIFY(popover());
+
+    clickAt(inOther);
+    QTRY_VERIFY_WITH_TIMEOUT(!popover().has_value(), 5000);
+
+    // The next click on the icon opens it again, and one more closes it.
+    clickAt(trayIcon()->geometry.center());
+    QTRY_VERIFY_WITH_TIMEOUT(popover().has_value(), 5000);
+    QTest::qWait(500);
+    QVERIFY(popover());
+    clickAt(trayIcon()->geometry.center());
+    QTRY_VERIFY_WITH_TIMEOUT(!popover().has_value(), 5000);
+}
+
+void tst_TrayApplication::secondStartShowsTheFirstOnesPopover()
+{
+    QVERIFY(!popover());
+    QProcess *second = startApplication();
+    QVERIFY(second->waitForFinished(15000));
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second->exitCode(), 0);
+
+    QTRY_VERIFY_WITH_TIMEOUT(popover().has_value(), 5000);
+    QCOMPARE(application->state(), QProcess::Running);
+    // Still one icon in the tray.
+    int icons = 0;
+    for (const Window &window : visibleWindows())
+        icons += window.geometry.width() <= 64;
+    QCOMPARE(icons, 1);
+}
+
+LUMIVALE_GUI_TEST_MAIN(tst_TrayApplication)
+
+#include "tst_trayapplication.moc"

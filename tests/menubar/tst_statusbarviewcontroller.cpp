@@ -1,0 +1,726 @@
+// The popover's controller against the loopback archive, with the real HTTP client, a real
+// temporary storage folder and a real settings file under a private XDG_CONFIG_HOME.
+#include "AboutPreferencesViewController.h"
+#include "DateText.h"
+#include "FakeArchive.h"
+#include "GeneralPreferencesViewController.h"
+#include "NetworkHttpClient.h"
+#include "PreferencesWindowController.h"
+#include "RecordingWallpaperBackend.h"
+#include "SharedPreferences.h"
+#include "StandInServices.h"
+#include "StatusBarViewController.h"
+#include "TestEnvironment.h"
+#include "TestPictures.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+
+#include <memory>
+
+using Key = SharedPreferences::Key;
+
+namespace {
+
+QString text(QDate date)
+{
+    return DateText::fromDate(date);
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class StatusBarViewControllerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void firstStartShowsTodayOrYesterday_data();
+    void firstStartShowsTodayOrYesterday();
+    void downloadPassFetchesEveryDayInOrder_data();
+    void downloadPassFetchesEveryDayInOrder();
+    void downloadPassDoesNothingWhileDownloadIsOff();
+    void hourlyPassShowsTodayOnlyWhenAsked_data();
+    void hourlyPassShowsTodayOnlyWhenAsked();
+    void startUpShowsTheRememberedDay();
+    void rememberedDayWhosePictureWasDeleted();
+    void jumpToStoredDay();
+    void jumpToMissingDayChangesNothing();
+    void neighbours_data();
+    void neighbours();
+    void neighboursAcrossDaylightSavingChanges_data();
+    void neighboursAcrossDaylightSavingChanges();
+    void unparsableRememberedDateKeepsNeighbours();
+    void previousDayBeforeAnyJumpDoesNothing();
+    void navigationSetsTheDesktopPicture();
+    void todayButtonWhileFetching();
+    void regionNamesTheFiles();
+    void description_data();
+    void description();
+    void infoLink_data();
+    void infoLink();
+    void logoOpensTheStorageFolder();
+    void previewIsDecodedAtTheShownSize();
+    void preferencesCommandMakesOneWindow();
+    void quitDuringAPassEndsPromptly();
+
+private:
+    void makeController();
+    void waitForIdle();
+    void storeDay(QDate day, const QString &region = {}, const QByteArray &info = {});
+    QStringList archiveQueries() const;
+    // Serves days counted back from `first`, one picture each.
+    void serveDays(QDate first, int count);
+
+    QTemporaryDir folder;
+    std::unique_ptr<FakeArchive> archive;
+    std::unique_ptr<NetworkHttpClient> http;
+    RecordingWallpaperBackend backend;
+    RecordingActivationPolicy policy;
+    RecordingWorkspace workspace;
+    RecordingLoginItems loginItems;
+    std::unique_ptr<StatusBarViewController> controller;
+    std::unique_ptr<QWidget> view;
+    QPushButton *previous = nullptr;
+    QPushButton *todayButton = nullptr;
+    QPushButton *next = nullptr;
+    QLabel *date = nullptr;
+    QPushButton *info = nullptr;
+    QLabel *picture = nullptr;
+};
+
+void StatusBarViewControllerTest::init()
+{
+    SharedPreferences::removeAllPreferences();
+    QVERIFY(folder.isValid());
+    QDir(folder.path()).removeRecursively();
+    QVERIFY(QDir().mkpath(folder.path()));
+    archive = std::make_unique<FakeArchive>();
+    QVERIFY(archive->listen());
+    http = std::make_unique<NetworkHttpClient>();
+    backend.calls.clear();
+    backend.attached = {{QStringLiteral("screen"), QRect(0, 0, 1280, 1024)}};
+    policy.changes.clear();
+    workspace.openedUrls.clear();
+    workspace.openedFiles.clear();
+    makeController();
+}
+
+void StatusBarViewControllerTest::cleanup()
+{
+    controller.reset();
+    view.reset();
+    http.reset();
+    archive.reset();
+    SharedPreferences::removeAllPreferences();
+}
+
+void StatusBarViewControllerTest::makeController()
+{
+    controller.reset();
+    view = std::make_unique<QWidget>();
+    previous = new QPushButton(view.get());
+    todayButton = new QPushButton(QStringLiteral("Today !"), view.get());
+    next = new QPushButton(view.get());
+    date = new QLabel(view.get());
+    info = new QPushButton(view.get());
+    picture = new QLabel(view.get());
+    picture->resize(160, 90);
+    previous->setEnabled(false);
+    next->setEnabled(false);
+    ArchiveSettings settings{archive->origin(), archive->origin()};
+    controller = std::make_unique<StatusBarViewController>(
+        StatusBarServices{*http, backend, policy, workspace, loginItems, settings});
+    controller->setPreviousDayButton(previous);
+    controller->setTodayButton(todayButton);
+    controller->setNextDayButton(next);
+    controller->setDateTextField(date);
+    controller->setWallpaperInfoButton(info);
+    controller->setPictureView(picture);
+}
+
+void StatusBarViewControllerTest::waitForIdle()
+{
+    if (controller->workQueue().isIdle())
+        return;
+    QSignalSpy idle(&controller->workQueue(), &SerialWorkQueue::idle);
+    QVERIFY(idle.wait(30000));
+}
+
+void StatusBarViewControllerTest::storeDay(QDate day, const QString &region,
+                                           const QByteArray &infoBytes)
+{
+    writeFile(BingPictureManager::imageFilePath(folder.path(), text(day), region),
+              TestPictures::solid(Qt::darkCyan, {192, 108}));
+    if (!infoBytes.isEmpty())
+        writeFile(BingPictureManager::infoFilePath(folder.path(), text(day), region), infoBytes);
+}
+
+QStringList StatusBarViewControllerTest::archiveQueries() const
+{
+    QStringList queries;
+    for (const FakeArchive::Request &request :
+         archive->requestsFor(QStringLiteral("/HpImageArchive.aspx")))
+        queries.append(request.query.queryItemValue(QStringLiteral("idx")) + QLatin1Char('|') +
+                       request.query.queryItemValue(QStringLiteral("cc")));
+    return queries;
+}
+
+void StatusBarViewControllerTest::serveDays(QDate first, int count)
+{
+    QList<FakeArchive::Day> days;
+    for (int n = 0; n < count; ++n) {
+        const QDate day = first.addDays(-n);
+        const QString path = QStringLiteral("/pictures/%1.jpg").arg(n);
+        days.append({day.toString(QStringLiteral("yyyyMMdd")),
+                     QStringLiteral("Day %1, Somewhere (© Someone)").arg(n),
+                     QStringLiteral("https://www.example.com/day%1").arg(n), path});
+        archive->setResource(path, TestPictures::solid(QColor::fromHsv(n * 20, 200, 200)));
+    }
+    archive->setDays(days);
+}
+
+void StatusBarViewControllerTest::firstStartShowsTodayOrYesterday_data()
+{
+    QTest::addColumn<int>("archiveNewestDaysAgo");
+    QTest::addColumn<int>("shownDaysAgo");
+
+    QTest::newRow("archive has today") << 0 << 0;
+    // The archive has not yet published today's picture: today is missing, yesterday shows.
+    QTest::newRow("archive is a day behind") << 1 << 1;
+}
+
+void StatusBarViewControllerTest::firstStartShowsTodayOrYesterday()
+{
+    QFETCH(int, archiveNewestDaysAgo);
+    QFETCH(int, shownDaysAgo);
+    const QDate today = DateText::today();
+    serveDays(today.addDays(-archiveNewestDaysAgo), 3);
+    // A new user: the default folder, the empty region, automatic download off.
+    const QString defaultFolder = *SharedPreferences::stringValue(Key::downloadedImagesStoragePath);
+    QDir(defaultFolder).removeRecursively();
+
+    controller->awakeFromNib();
+    // Nothing is fetched before start-up returns.
+    QVERIFY(archive->requests().isEmpty());
+    waitForIdle();
+
+    QCOMPARE(archiveQueries(), (QStringList{QStringLiteral("-1|"), QStringLiteral("0|")}));
+    const QString shown = text(today.addDays(-shownDaysAgo));
+    QVERIFY(QFile::exists(defaultFolder + QLatin1Char('/') + shown + QStringLiteral(".jpg")));
+    QCOMPARE(date->text(), shown);
+    QCOMPARE(SharedPreferences::stringValue(Key::currentSelectedImageDate), shown);
+    QCOMPARE(backend.calls.size(), 1);
+    QCOMPARE(backend.calls.first().picture,
+             defaultFolder + QLatin1Char('/') + shown + QStringLiteral(".jpg"));
+    QCOMPARE(
+        info->text(),
+        QStringLiteral("Day %1\n Somewhere \n© Someone").arg(shownDaysAgo - archiveNewestDaysAgo));
+    QVERIFY(todayButton->isEnabled());
+    QCOMPARE(todayButton->text(), QStringLiteral("Today !"));
+    QCOMPARE(policy.changes, QList<ActivationPolicy::Policy>{ActivationPolicy::Accessory});
+    QDir(defaultFolder).removeRecursively();
+}
+
+void StatusBarViewControllerTest::downloadPassFetchesEveryDayInOrder_data()
+{
+    QTest::addColumn<QString>("region");
+    QTest::newRow("no region") << QString();
+    QTest::newRow("Japan") << QStringLiteral("JP");
+}
+
+void StatusBarViewControllerTest::downloadPassFetchesEveryDayInOrder()
+{
+    QFETCH(QString, region);
+    const QDate today = DateText::today();
+    serveDays(today, 20);
+    SharedPreferences::setString(Key::downloadedImagesStoragePath, folder.path());
+    SharedPreferences::setString(Key::currentSelectedBingRegion, region);
+    SharedPreferences::setBool(Key::willAutoDownloadNewImages, true);
+    // A remembered day: start-up runs no Today action, only the pass.
+    SharedPreferences::setString(Key::currentSelectedImageDate, QStringLiteral("2001-01-01"));
+
+    controller->awakeFromNib();
+    waitForIdle();
+
+    QStringList expected;
+    for (int index = -1; index <= 15; ++index)
+        expected.append(QString::number(index) + QLatin1Char('|') + region);
+    QCOMPARE(archiveQueries(), expected);
+    for (int n = 0; n <= 15; ++n)
+        QVERIFY(controller->pictureManager().isWallpaperStored(folder.path(),
+                                                               text(today.addDays(-n)), region));
+    // Automatic change is off: the pass shows nothing.
+    QVERIFY(backend.calls.isEmpty());
+    QVERIFY(date->text().isEmpty());
+}
+
+void StatusBarViewControllerTest::downloadPassDoesNothingWhileDownloadIsOff()
+{
+    serveDays(DateText::today(), 3);
+    SharedPreferences::setString(Key::downloadedImagesStoragePath, folder.path());
+    SharedPreferences::setBool(Key::willAutoChangeWallpaper, true);
+    storeDay(DateText::today());
+
+    controller->downloadWallpapers();
+    waitForIdle();
+
+    QVERIFY(archive->requests().isEmpty());
+    // Not even the change to today: the pass stops at its first step.
+    QVERIFY(backend.calls.isEmpty());
+    QVERIFY(date->text().isEmpty());
+}
+
+void StatusBarViewControllerTest::hourlyPassShowsTodayOnlyWhenAsked_data()
+{
+    QTest::addColumn<bool>("autoChange");
+    QTest::addColumn<bool>("archiveHasToday");
+    QTest::addColumn<bool>("showsToday");
+
+    QTest::newRow("change on") << true << true << true;
+    QTest::newRow("change off") << false << true << false;
+    QTest::newRow("change on, today not published") << true << false << false;
+}
+
+void StatusBarViewControllerTest::hourlyPassShowsTodayOnlyWhenAsked()
+{
+    QFETCH(bool, autoChange);
+    QFETCH(bool, archiveHasToday);
+    QFETCH(bool, showsToday);
+    const QDate today = DateText::today();
+    serveDays(archiveHasToday ? today : today.addDays(-1), 17);
+    SharedPreferences::setString(Key::downloadedImagesStoragePath, folder.path());
+    SharedPreferences::setBool(Key::willAutoDownloadNewImages, true);
+    SharedPreferences::setBool(Key::willAutoChangeWallpaper, autoChange);
+    const QDate shownBefore = today.addDays(-5);
+    storeDay(shownBefore);
+    QVERIFY(controller->jumpToDate(text(shownBefore)));
+    backend.calls.clear();
+
+    controller->downloadWallpapers();
+    waitForIdle();
+
+    QCOMPARE(archiveQueries().size(), 17);
+    QCOMPARE(date->text(), text(showsToday ? today : shownBefore));
+    QCOMPARE(backend.calls.size(), showsToday ? 1 : 0);
+    if (showsToday) {
+        QCOMPARE(controller->previousDateString, text(today.addDays(-1)));
+        QVERIFY(previous->isEnabled());
+        QVERIFY(!next->isEnabled());
+    }
+}
+
+void StatusBarViewControllerTest::startUpShowsTheRememberedDay()
+{
+    SharedPreferences::setString(Key::downloadedImagesStoragePath, folder.path());
+    SharedPreferences::setBool(Key::willDisplayIconInDock, true);
+    const QDate day(2024, 5, 17);
+    storeDay(day);
+    SharedPreferences::setString(Key::currentSelectedImageDate, text(day));
+
+    controller->awakeFromNib();
+    // The remembered day shows at once, before any work item ran.
+    QCOMPARE(date->text(), text(day));
+    QCOMPARE(backend.calls.size(), 1);
+    QCOMPARE(policy.changes, QList<ActivationPolicy::Policy>{ActivationPolicy::Regular});
+    waitForIdle();
+    QVERIFY(archive->requests().isEmpty());
+}
+
+void StatusBarViewControllerTest::rememberedDayWhosePictureWasDeleted()
+{
+    const QDate today = DateText::today();
+    serveDays(today, 17);
+    SharedPreferences::setString(Key::downloadedImagesStoragePath, folder.path());
+    SharedPreferences::setString(Key::currentSelectedImageDate, QStringLiteral("2024-05-17"));
+
+    controller->awakeFromNib();
+    QVERIFY(date->text().isEmpty());
+    QVERIFY(backend.calls.isEmpty());
+    waitForIdle();
+    QVERIFY(backend.calls.isEmpty());
+
+    // With download and change on, the first pass shows today.
+    SharedPreferences::setBool(Key::willAutoDownloadNewImages, true);
+    SharedPreferences::setBool(Key::willAutoChangeWallpaper, true);
+    makeController();
+    controller->awakeFromNib();
+    QVERIFY(date->text().isEmpty());
+    waitForIdle();
+    QCOMPARE(date->text(), text(today));
+    QCOMPARE(backend.calls.size(), 1);
+}
+
+void StatusBarViewControllerTest::jumpToStoredDay()
+{
+    SharedPreferences::setString(Key::downloadedImagesStoragePath, folder.path());
+    const QDate day(2025, 2, 10);
+    storeDay(
+        day, {},
+        R"json({"images":[{"copyright":"Lake, Alps (© A, B)","copyrightlink":"https://e.com/x"}]})json");
+
+    QVERIFY(controller->jumpToDate(text(day)));
+
+    QCOMPARE(date->text(), text(day));
+    QCOMPARE(info->text(), QStringLiteral("Lake\n Alps \n© A\n B"));
+    QCOMPARE(controller->wallpaperInfoUrlString, QStringLiteral("https://e.com/x"));
+    QCOMPARE(SharedPreferences::stringValue(Key::currentSelectedImageDate), text(day));
+    QCOMPARE(backend.calls.size(), 1);
+    QCOMPARE(backend.calls.first().picture,
+             BingPictureManager::imageFilePath(folder.path(), text(day), {}));
+    QVERIFY(!picture->pixmap().isNull());
+}
+
+void StatusBarViewControllerTest::jumpToMissingDayChangesNothing()
+{
+    SharedPreferences::setString(Key::downloadedImagesStoragePath, folder.path());
+    const QDate shown(2025, 2, 10);
+    storeDay(shown.addDays(-1));
+    storeDay(shown);
+    storeDay(shown.addDays(3), {}, R"({"images":[{"copyright":"x","copyrightlink":"y"}]})");
+    // The info file alone does not make a day stored.
+    writeFile(BingPictureManager::infoFilePath(folder.path(), text(shown.addDays(1)), {}),
+              R"({"images":[{"copyright":"x","copyrightlink":"y"}]})");
+    QVERIFY(controller->jumpToDate(text(shown)));
+    backend.calls.clear();
+    const QString before = info->text();
+
+    for (const QString &missing : {text(shown.addDays(1)), QString(), QStringLiteral("garbage")})
+        QVERIFY(!controller->jumpToDate(missing));
+
+    QCOMPARE(date->text(), text(shown));
+    QCOMPARE(info->text(), before);
+    QCOMPARE(SharedPreferences::stringValue(Key::currentSelectedImageDate), text(shown));
+    QCOMPARE(controller->previousDateString, text(shown.addDays(-1)));
+    QCOMPARE(controller->nextDateString, text(shown.addDays(3)));
+    QVERIFY(previous->isEnabled());
+    QVERIFY(next->isEnabled());
+    QVERIFY(backend.calls.isEmpty());
+}
+
+void StatusBarViewControllerTest::neighbours_data()
+{
+    QTest::addColumn<QList<int>>("stored");  // days relative to the day shown
+    QTest::addColumn<int>("previousOffset"); // 0: none found
+    QTest::addColumn<int>("nextOffset");
+
+    QTest::newRow("alone") << QList<int>{} << 0 << 0;
+    QTest::newRow("adjacent") << QList<int>{-1, 1} << -1 << 1;
+    QTest::newRow("nearest of several") << QList<int>{-30, -4, 2, 9} << -4 << 2;
+    QTest::newRow("365 days either way") << QList<int>{-365, 365} << -365 << 365;
+    QTest::newRow("366 days either way") << QList<int>{-366, 366} << 0 << 0;
+    QTest::newRow("one side only") << QList<int>{-3, -2} << -2 << 0;
+}
+
+void StatusBarViewControllerTest::neighbours()
+{
+    QFETCH(QList<int>, stored);
+    QFETCH(int, previousOffset);
+    QFETCH(int, nextOffset);
+    SharedPreferences::setString(Key::downloadedImagesStoragePath, folder.path());
+    // A leap year lies within the range: 2024-02-29.
+    const QDate shown(2024, 6, 1);
+    storeDay(shown);
+    for (int offset : stored)
+        storeDay(shown.addDays(offset));
+    controller->previousDateString = QStringLiteral("kept");
+    controller->nextDateString = QStringLiteral("kept");
+    previous->setEnabled(true);
+    next->setEnabled(true);
+
+    QVERIFY(controller->jumpToDate(text(shown)));
+
+    QCOMPARE(previous->isEnabled(), previousOffset != 0);
+    QCOMPARE(next->isEnabled(), nextOffset != 0);
+    // A search that finds nothing keeps the old date behind the disabled button.
+    QCOMPARE(controller->previousDateString,
+             previousOffset ? text(shown.addDays(previousOffset)) : QStringLiteral("kept"));
+    QCOMPARE(controller->nextDateString,
+             nextOffset ? text(shown.addDays(nextOffset)) : QStringLiteral("kept"));
+}
+
+void StatusBarViewControllerTest::neighboursAcrossDaylightSavingChanges_data()
+{
+    QTest::addColumn<QDate>("shown");
+    QTest::addColumn<QList<QDate>>("stored");
+    QTest::addColumn<QDate>("expectedPrevious");
+    QTest::addColumn<QDate>("expectedNext");
+
+    // In Europe/Berlin 2026-03-29 has 23 hours and 2026-10-25 has 25.
+    const QDate shortDay(2026, 3, 29);
+    const QDate longDay(2026, 10, 25);
+    QTest::newRow("back over the 23-hour day finds it")
+        << shortDay.addDays(1) << QList<QDate>{shortDay.addDays(-1), shortDay} << shortDay
+        << QDate();
+    QTest::newRow("forward onto the 23-hour day")
+        << shortDay.addDays(-1) << QList<QDate>{shortDay, shortDay.addDays(1)} << QDate()
+        << shortDay;
+    QTest::newRow("forward from the 25-hour day is the next day")
+        << longDay << QList<QDate>{longDay.addDays(1)} << QDate() << longDay.addDays(1);
+    QTest::newRow("back from the 25-hour day")
+        << longDay << QList<QDate>{longDay.addDays(-1)} << longDay.addDays(-1) << QDate();
+    QTest::newRow("back onto the 25-hour day")
+        << longDay.addDays(1) << QList<QDate>{longDay} << longDay << QDate();
+}
+
+void StatusBarViewControllerTest::neighboursAcrossDaylightSavingChanges()
+{
+    QFETCH(QDate, shown);
+    QFETCH(QList<QDate>, stored);
+    QFETCH(QDate, expectedPrevious);
+    QFETCH(QDate, expectedNext);
+    // The suite runs with TZ=Europe/Berlin; make sure the zone really has both changes.
+    const QDate shortDay(2026, 3, 29);
+    QCOMPARE(shortDay.startOfDay().secsTo(shortDay.addDays(1).startOfDay()), 23 * 3600);
+    SharedPreferences::setString(Key::downloadedImagesStoragePath, folder.path());
+    storeDay(shown);
+    for (QDate day : stored)
+        storeDay(day);
+
+    QVERIFY(controller->jumpToDate(text(shown)));
+
+    QCOMPARE(previous->isEnabled(), expectedPrevious.isValid());
+    QCOMPARE(next->isEnabled(), expectedNext.isValid());
+    if (expectedPrevious.isValid())
+        QCOMPARE(controller->previousDateString, text(expectedPrevious));
+    if (expectedNext.isValid()) {
+        QCOMPARE(controller->nextDateString, text(expectedNext));
+        controller->nextDay(next);
+        QCOMPARE(date->text(), text(expectedNext));
+    }
+}
+
+void StatusBarViewControllerTest::unparsableRememberedDateKeepsNeighbours()
+{
+    SharedPreferences::setString(Key::downloadedImagesStoragePath, folder.path());
+    const QString odd = QStringLiteral("2024-5-7");
+    writeFile(folder.path() + QLatin1Char('/') + odd + QStringLiteral(".jpg"),
+              TestPictures::solid(Qt::red));
+    storeDay(QDate(2024, 5, 6));
+    previous->setEnabled(true);
+    controller->previousDateString = QStringLiteral("kept");
+
+    QVERIFY(controller->jumpToDate(odd));
+    QCOMPARE(date->text(), odd);
+    QVERIFY(previous->isEnabled());
+    QVERIFY(!next->isEnabled());
+    QCOMPARE(controller->previousDateString, QStringLiteral("kept"));
+}
+
+void StatusBarViewControllerTest::previousDayBeforeAnyJumpDoesNothing()
+{
+    SharedPreferences::setString(Key::downloadedImagesStoragePath, folder.path());
+    storeDay(QDate(2025, 1, 1));
+    controller->previousDay(previous);
+    controller->nextDay(next);
+    QVERIFY(date->text().isEmpty());
+    QVERIFY(backend.calls.isEmpty());
+    QVERIFY(!SharedPreferences::stringValue(Key::currentSelectedImageDate));
+}
+
+void StatusBarViewControllerTest::navigationSetsTheDesktopPicture()
+{
+    SharedPreferences::setString(Key::downloadedImagesStoragePath, folder.path());
+    const QDate day(2025, 7, 1);
+    for (int offset : {-2, 0, 5})
+        storeDay(day.addDays(offset));
+    QVERIFY(controller->jumpToDate(text(day)));
+
+    controller->previousDay(previous);
+    QCOMPARE(date->text(), text(day.addDays(-2)));
+    QVERIFY(!previous->isEnabled());
+    controller->nextDay(next);
+    controller->nextDay(next);
+    QCOMPARE(date->text(), text(day.addDays(5)));
+    QVERIFY(!next->isEnabled());
+
+    QStringList pictures;
+    for (const auto &call : std::as_const(backend.calls))
+        pictures.append(QFileInfo(call.picture).fileName());
+    QCOMPARE(pictures, (QStringList{text(day) + QStringLiteral(".jpg"),
+                                    text(day.addDays(-2)) + QStringLiteral(".jpg"),
+                                    text(day) + QStringLiteral(".jpg"),
+                                    text(day.addDays(5)) + QStringLiteral(".jpg")}));
+}
+
+void StatusBarViewControllerTest::todayButtonWhileFetching()
+{
+    serveDays(DateText::today(), 2);
+    SharedPreferences::setString(Key::downloadedImagesStoragePath, folder.path());
+    archive->setFault(QStringLiteral("/HpImageArchive.aspx"),
+                      {FakeArchive::FaultKind::DelayHeaders, 200, 400, 0, {}});
+
+    controller->today(todayButton);
+    // Queued: nothing changes until the item runs.
+    QVERIFY(todayButton->isEnabled());
+    QTRY_VERIFY(!todayButton->isEnabled());
+    QCOMPARE(todayButton->text(), QStringLiteral("Fetching..."));
+    // The main thread keeps working while the archive answers slowly.
+    QTRY_VERIFY(!archive->requests().isEmpty());
+    QVERIFY(!todayButton->isEnabled());
+    waitForIdle();
+    QVERIFY(todayButton->isEnabled());
+    QCOMPARE(todayButton->text(), QStringLiteral("Today !"));
+    QCOMPARE(date->text(), text(DateText::today()));
+}
+
+void StatusBarViewControllerTest::regionNamesTheFiles()
+{
+    SharedPreferences::setString(Key::downloadedImagesStoragePath, folder.path());
+    const QDate day(2025, 3, 3);
+    storeDay(day);
+    storeDay(day.addDays(-1));
+    storeDay(day, QStringLiteral("DE"));
+
+    QVERIFY(controller->jumpToDate(text(day)));
+    QVERIFY(previous->isEnabled());
+    // After a change of region the days stored under the old one are no longer found.
+    SharedPreferences::setString(Key::currentSelectedBingRegion, QStringLiteral("DE"));
+    QVERIFY(controller->jumpToDate(text(day)));
+    QVERIFY(!previous->isEnabled());
+    QCOMPARE(backend.calls.last().picture,
+             BingPictureManager::imageFilePath(folder.path(), text(day), QStringLiteral("DE")));
+    QVERIFY(!controller->jumpToDate(text(day.addDays(-1))));
+}
+
+void StatusBarViewControllerTest::description_data()
+{
+    QTest::addColumn<QString>("copyright");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("plain") << QStringLiteral("A lake") << QStringLiteral("A lake");
+    QTest::newRow("parts") << QStringLiteral("A, B (X)") << QStringLiteral("A\n B \nX");
+    QTest::newRow("every one") << QStringLiteral("a,b,,c((d))e")
+                               << QStringLiteral("a\nb\n\nc\n\nde");
+    QTest::newRow("full-width forms stay")
+        << QStringLiteral("湖，山（写真）") << QStringLiteral("湖，山（写真）");
+    QTest::newRow("closing only") << QStringLiteral(")x)") << QStringLiteral("x");
+}
+
+void StatusBarViewControllerTest::description()
+{
+    QFETCH(QString, copyright);
+    QFETCH(QString, expected);
+    QCOMPARE(StatusBarViewController::descriptionFor(copyright), expected);
+}
+
+void StatusBarViewControllerTest::infoLink_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("opened"); // empty: nothing opens
+
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("https") << QStringLiteral("https://www.example.com/info?q=1")
+                           << QStringLiteral("https://www.example.com/info?q=1");
+    QTest::newRow("http") << QStringLiteral("http://example.com/")
+                          << QStringLiteral("http://example.com/");
+    QTest::newRow("relative to the archive")
+        << QStringLiteral("/search?q=Lake+Bled&form=hpcapt")
+        << QStringLiteral("https://archive.example/search?q=Lake+Bled&form=hpcapt");
+    QTest::newRow("javascript") << QStringLiteral("javascript:alert(1)") << QString();
+    QTest::newRow("file") << QStringLiteral("file:///etc/passwd") << QString();
+    QTest::newRow("custom handler") << QStringLiteral("steam://run/1") << QString();
+    QTest::newRow("no host") << QStringLiteral("https:relative") << QString();
+}
+
+void StatusBarViewControllerTest::infoLink()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, opened);
+    const QUrl url =
+        StatusBarViewController::infoLinkFor(link, QStringLiteral("https://archive.example"));
+    QCOMPARE(url.toString(QUrl::FullyEncoded), opened);
+
+    // Through the button, with the archive the controller was made with.
+    controller->wallpaperInfoUrlString = link;
+    controller->wallpaperInfoButtonClicked(info);
+    QCOMPARE(workspace.openedUrls.size(), opened.isEmpty() ? 0 : 1);
+}
+
+void StatusBarViewControllerTest::logoOpensTheStorageFolder()
+{
+    SharedPreferences::setString(Key::downloadedImagesStoragePath, folder.path());
+    controller->logoClicked(nullptr);
+    QCOMPARE(workspace.openedFiles, QStringList{folder.path()});
+}
+
+void StatusBarViewControllerTest::previewIsDecodedAtTheShownSize()
+{
+    SharedPreferences::setString(Key::downloadedImagesStoragePath, folder.path());
+    const QDate day(2025, 1, 1);
+    writeFile(BingPictureManager::imageFilePath(folder.path(), text(day), {}),
+              TestPictures::solid(Qt::blue, {1920, 1080}));
+    QVERIFY(controller->jumpToDate(text(day)));
+    const QPixmap shown = picture->pixmap();
+    QCOMPARE(shown.deviceIndependentSize().toSize(), picture->size());
+    QCOMPARE(shown.toImage().pixelColor(80, 45).blue() > 200, true);
+}
+
+void StatusBarViewControllerTest::preferencesCommandMakesOneWindow()
+{
+    QVERIFY(!controller->preferencesWindow());
+    controller->launchPreferencesWindow(nullptr);
+    PreferencesWindowController *first = controller->preferencesWindow();
+    QVERIFY(first);
+    QWidget *window = first->window();
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Lumivale Preferences"));
+    const QList<PreferencePane *> panes = first->panes();
+    QCOMPARE(panes.size(), 2);
+    QVERIFY(dynamic_cast<GeneralPreferencesViewController *>(panes[0]));
+    QVERIFY(dynamic_cast<AboutPreferencesViewController *>(panes[1]));
+
+    // Closed and asked for again: the same window with the same panes.
+    window->close();
+    QVERIFY(!window->isVisible());
+    controller->launchPreferencesWindow(nullptr);
+    QCOMPARE(controller->preferencesWindow(), first);
+    QCOMPARE(first->window(), window);
+    QCOMPARE(first->panes(), panes);
+    QVERIFY(window->isVisible());
+    QCOMPARE(policy.preparedWindows, QList<QWidget *>{window});
+}
+
+void StatusBarViewControllerTest::quitDuringAPassEndsPromptly()
+{
+    serveDays(DateText::today(), 17);
+    SharedPreferences::setString(Key::downloadedImagesStoragePath, folder.path());
+    SharedPreferences::setBool(Key::willAutoDownloadNewImages, true);
+    SharedPreferences::setString(Key::currentSelectedImageDate, QStringLiteral("2001-01-01"));
+    // Every answer takes ten seconds: the pass would take minutes.
+    archive->setFault(QStringLiteral("/HpImageArchive.aspx"),
+                      {FakeArchive::FaultKind::DelayHeaders, 200, 10000, 0, {}});
+    controller->awakeFromNib();
+    QTRY_VERIFY(!archive->requests().isEmpty());
+
+    QTimer::singleShot(0, controller.get(), [this] { controller->quitApplication(nullptr); });
+    QCoreApplication::exec();
+    // The worker has stopped: no request is left running and nothing was stored.
+    QCOMPARE(archive->requestsFor(QStringLiteral("/HpImageArchive.aspx")).size(), 1);
+    QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+}
+
+int main(int argc, char *argv[])
+{
+    TestEnvironment environment;
+    QApplication app(argc, argv);
+    StatusBarViewControllerTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_statusbarviewcontroller.moc"
