@@ -6,7 +6,7 @@ RUN_BUILD := build/release
 TEST_BUILD := build/test
 CMAKE_GENERATOR := -G Ninja
 
-.PHONY: run test test-desktops bench deps deps-run deps-desktops configure-test build-test clean
+.PHONY: run test test-desktops bench deb deps deps-run deps-desktops configure-test build-test clean
 
 # The application for use: a release build without the test suite, started from its bundle.
 run: deps-run
@@ -26,6 +26,14 @@ bench: deps
 	cmake --build $(RUN_BUILD) -j $(JOBS)
 	bench/fetch-benchmark $(RUN_BUILD)
 	bench/tray-benchmark $(RUN_BUILD)
+
+DEB_BUILD := build/deb
+
+deb: deps-run
+	cmake -S . -B $(DEB_BUILD) $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release \
+		-DLUMIVALE_BUILD_TESTS=OFF -DLUMIVALE_BUILD_BENCHMARKS=OFF
+	cmake --build $(DEB_BUILD) -j $(JOBS)
+	cd $(DEB_BUILD) && cpack -G DEB
 
 deps:
 	scripts/install-deps
