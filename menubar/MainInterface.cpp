@@ -2,6 +2,8 @@
 
 #include "ui_StatusBarPopoverView.h"
 
+#include <QStyle>
+
 MainInterface::MainInterface(const StatusBarServices &services)
     : popoverWindow(std::make_unique<Popover>()),
       view(std::make_unique<Ui::StatusBarPopoverView>()),
@@ -11,6 +13,9 @@ MainInterface::MainInterface(const StatusBarServices &services)
     view->setupUi(content);
     popoverWindow->setContentView(content);
     view->logoButton->setIcon(QIcon(QStringLiteral(":/Logo.svg")));
+    // The style's arrows read better than text glyphs at every font size.
+    view->previousDayButton->setIcon(content->style()->standardIcon(QStyle::SP_ArrowBack));
+    view->nextDayButton->setIcon(content->style()->standardIcon(QStyle::SP_ArrowForward));
     QFont dateFont = view->dateTextField->font();
     dateFont.setBold(true);
     dateFont.setPointSizeF(dateFont.pointSizeF() * 1.15);
