@@ -6,7 +6,7 @@ RUN_BUILD := build/release
 TEST_BUILD := build/test
 CMAKE_GENERATOR := -G Ninja
 
-.PHONY: run test test-desktops bench deb deps deps-run deps-desktops configure-test build-test clean
+.PHONY: run test test-desktops bench deb translations screenshots deps deps-run deps-desktops configure-test build-test clean
 
 # The application for use: a release build without the test suite, started from its bundle.
 run: deps-run
@@ -26,6 +26,14 @@ bench: deps
 	cmake --build $(RUN_BUILD) -j $(JOBS)
 	bench/fetch-benchmark $(RUN_BUILD)
 	bench/tray-benchmark $(RUN_BUILD)
+
+# Refreshes resources/translations/*.ts from the code; then translate what came in unfinished.
+translations: deps configure-test
+	cmake --build $(TEST_BUILD) --target update_translations
+
+# The README's pictures, from the test build, under Xvfb.
+screenshots: deps build-test
+	scripts/screenshots $(TEST_BUILD)
 
 DEB_BUILD := build/deb
 

@@ -29,7 +29,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6 (>= 6.4), qt6-qpa-plugins (>= 6.4)")
 # The plain X11 desktop picture needs one of these setters; GNOME-family desktops are set
 # through gsettings.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xwallpaper | feh, qt6-wayland, libglib2.0-bin")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xwallpaper | feh, qt6-wayland, libglib2.0-bin, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # Without dpkg-shlibdeps CPack leaves out the linked libraries with no more than a note, and

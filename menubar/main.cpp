@@ -1,4 +1,5 @@
 #include "ApplicationService.h"
+#include "ApplicationTranslations.h"
 #include "Bundle.h"
 #include "DesktopWorkspace.h"
 #include "MainInterface.h"
@@ -17,9 +18,9 @@ int main(int argc, char *argv[])
     // Started at login with output to a pipe that may close, a warning must not end us.
     std::signal(SIGPIPE, SIG_IGN);
     QApplication app(argc, argv);
+    ApplicationTranslations::install(app);
     QApplication::setOrganizationName(QStringLiteral("Lumivale"));
     QApplication::setApplicationName(QStringLiteral("Lumivale"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Lumivale"));
     QApplication::setDesktopFileName(Bundle::bundleIdentifier());
     QApplication::setWindowIcon(
         QIcon::fromTheme(Bundle::bundleIdentifier(), QIcon(QStringLiteral(":/lumivale.svg"))));

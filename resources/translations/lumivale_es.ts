@@ -1,0 +1,174 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en">
+<context>
+    <name>AboutPreferencesView</name>
+    <message>
+        <source>A new desktop picture every day</source>
+        <translation>Un fondo de escritorio nuevo cada día</translation>
+    </message>
+    <message>
+        <source>Write an e-mail to the maker</source>
+        <translation>Escribir un correo electrónico al creador</translation>
+    </message>
+    <message>
+        <source>Send &amp;E-mail</source>
+        <translation>Enviar &amp;correo</translation>
+    </message>
+    <message>
+        <source>Open the maker&apos;s website in the browser</source>
+        <translation>Abrir el sitio web del creador en el navegador</translation>
+    </message>
+    <message>
+        <source>Visit &amp;Website</source>
+        <translation>Visitar el sitio &amp;web</translation>
+    </message>
+</context>
+<context>
+    <name>AboutPreferencesViewController</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralPreferencesView</name>
+    <message>
+        <source>&amp;Launch Lumivale at login</source>
+        <translation>&amp;Abrir Lumivale al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Show Lumivale in the &amp;task bar and window switcher</source>
+        <translation>Mostrar Lumivale en la barra de &amp;tareas y el selector de ventanas</translation>
+    </message>
+    <message>
+        <source>&amp;Download new pictures automatically</source>
+        <translation>&amp;Descargar imágenes nuevas automáticamente</translation>
+    </message>
+    <message>
+        <source>Change the desktop &amp;picture automatically</source>
+        <translation>Cambiar el &amp;fondo de escritorio automáticamente</translation>
+    </message>
+    <message>
+        <source>&amp;Region:</source>
+        <translation>&amp;Región:</translation>
+    </message>
+    <message>
+        <source>The region whose daily pictures are downloaded</source>
+        <translation>La región cuyas imágenes diarias se descargan</translation>
+    </message>
+    <message>
+        <source>Choose a region</source>
+        <translation>Elegir una región</translation>
+    </message>
+    <message>
+        <source>Storage &amp;folder:</source>
+        <translation>&amp;Carpeta de almacenamiento:</translation>
+    </message>
+    <message>
+        <source>Open the folder in the file manager</source>
+        <translation>Abrir la carpeta en el gestor de archivos</translation>
+    </message>
+    <message>
+        <source>Choose another folder for the pictures</source>
+        <translation>Elegir otra carpeta para las imágenes</translation>
+    </message>
+    <message>
+        <source>C&amp;hange…</source>
+        <translation>Ca&amp;mbiar…</translation>
+    </message>
+    <message>
+        <source>Forget every choice made here</source>
+        <translation>Olvidar todas las opciones elegidas aquí</translation>
+    </message>
+    <message>
+        <source>R&amp;eset Preferences…</source>
+        <translation>R&amp;establecer preferencias…</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Región</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralPreferencesViewController</name>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Reset Warning</source>
+        <translation>Aviso de restablecimiento</translation>
+    </message>
+    <message>
+        <source>Are you sure to reset you would like to reset the preferences?</source>
+        <translation>¿Seguro que quieres restablecer las preferencias?</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBarPopoverView</name>
+    <message>
+        <source>Open the picture folder</source>
+        <translation>Abrir la carpeta de imágenes</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <translation>Preferencias…</translation>
+    </message>
+    <message>
+        <source>Quit Lumivale</source>
+        <translation>Salir de Lumivale</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>More about this picture</source>
+        <translation>Más sobre esta imagen</translation>
+    </message>
+    <message>
+        <source>Earlier day</source>
+        <translation>Día anterior</translation>
+    </message>
+    <message>
+        <source>Today !</source>
+        <translation>¡Hoy!</translation>
+    </message>
+    <message>
+        <source>Later day</source>
+        <translation>Día siguiente</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBarViewController</name>
+    <message>
+        <source>Fetching...</source>
+        <translation>Obteniendo…</translation>
+    </message>
+    <message>
+        <source>Today !</source>
+        <translation>¡Hoy!</translation>
+    </message>
+    <message>
+        <source>Lumivale Preferences</source>
+        <translation>Preferencias de Lumivale</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,174 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>AboutPreferencesView</name>
+    <message>
+        <source>A new desktop picture every day</source>
+        <translation>Un nouveau fond d’écran chaque jour</translation>
+    </message>
+    <message>
+        <source>Write an e-mail to the maker</source>
+        <translation>Écrire un e-mail au développeur</translation>
+    </message>
+    <message>
+        <source>Send &amp;E-mail</source>
+        <translation>Envoyer un &amp;e-mail</translation>
+    </message>
+    <message>
+        <source>Open the maker&apos;s website in the browser</source>
+        <translation>Ouvrir le site web du développeur dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Visit &amp;Website</source>
+        <translation>Visiter le site &amp;web</translation>
+    </message>
+</context>
+<context>
+    <name>AboutPreferencesViewController</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralPreferencesView</name>
+    <message>
+        <source>&amp;Launch Lumivale at login</source>
+        <translation>&amp;Lancer Lumivale à l’ouverture de session</translation>
+    </message>
+    <message>
+        <source>Show Lumivale in the &amp;task bar and window switcher</source>
+        <translation>Afficher Lumivale dans la barre des &amp;tâches et le sélecteur de fenêtres</translation>
+    </message>
+    <message>
+        <source>&amp;Download new pictures automatically</source>
+        <translation>Télécharger automatiquement les &amp;nouvelles images</translation>
+    </message>
+    <message>
+        <source>Change the desktop &amp;picture automatically</source>
+        <translation>Changer automatiquement le &amp;fond d’écran</translation>
+    </message>
+    <message>
+        <source>&amp;Region:</source>
+        <translation>&amp;Région&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The region whose daily pictures are downloaded</source>
+        <translation>La région dont les images du jour sont téléchargées</translation>
+    </message>
+    <message>
+        <source>Choose a region</source>
+        <translation>Choisir une région</translation>
+    </message>
+    <message>
+        <source>Storage &amp;folder:</source>
+        <translation>&amp;Dossier de stockage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Open the folder in the file manager</source>
+        <translation>Ouvrir le dossier dans le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>Choose another folder for the pictures</source>
+        <translation>Choisir un autre dossier pour les images</translation>
+    </message>
+    <message>
+        <source>C&amp;hange…</source>
+        <translation>&amp;Modifier…</translation>
+    </message>
+    <message>
+        <source>Forget every choice made here</source>
+        <translation>Oublier tous les choix faits ici</translation>
+    </message>
+    <message>
+        <source>R&amp;eset Preferences…</source>
+        <translation>Ré&amp;initialiser les préférences…</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Région</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralPreferencesViewController</name>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Reset Warning</source>
+        <translation>Attention&#xa0;: réinitialisation</translation>
+    </message>
+    <message>
+        <source>Are you sure to reset you would like to reset the preferences?</source>
+        <translation>Voulez-vous vraiment réinitialiser les préférences&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBarPopoverView</name>
+    <message>
+        <source>Open the picture folder</source>
+        <translation>Ouvrir le dossier des images</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <translation>Préférences…</translation>
+    </message>
+    <message>
+        <source>Quit Lumivale</source>
+        <translation>Quitter Lumivale</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>More about this picture</source>
+        <translation>En savoir plus sur cette image</translation>
+    </message>
+    <message>
+        <source>Earlier day</source>
+        <translation>Jour précédent</translation>
+    </message>
+    <message>
+        <source>Today !</source>
+        <translation>Aujourd’hui&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Later day</source>
+        <translation>Jour suivant</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBarViewController</name>
+    <message>
+        <source>Fetching...</source>
+        <translation>Récupération…</translation>
+    </message>
+    <message>
+        <source>Today !</source>
+        <translation>Aujourd’hui&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Lumivale Preferences</source>
+        <translation>Préférences de Lumivale</translation>
+    </message>
+</context>
+</TS>

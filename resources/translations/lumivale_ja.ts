@@ -1,0 +1,174 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="en">
+<context>
+    <name>AboutPreferencesView</name>
+    <message>
+        <source>A new desktop picture every day</source>
+        <translation>毎日新しいデスクトップの壁紙を</translation>
+    </message>
+    <message>
+        <source>Write an e-mail to the maker</source>
+        <translation>作者にメールを書く</translation>
+    </message>
+    <message>
+        <source>Send &amp;E-mail</source>
+        <translation>メールを送信(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Open the maker&apos;s website in the browser</source>
+        <translation>作者の Web サイトをブラウザーで開く</translation>
+    </message>
+    <message>
+        <source>Visit &amp;Website</source>
+        <translation>Web サイトを表示(&amp;W)</translation>
+    </message>
+</context>
+<context>
+    <name>AboutPreferencesViewController</name>
+    <message>
+        <source>About</source>
+        <translation>このアプリについて</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralPreferencesView</name>
+    <message>
+        <source>&amp;Launch Lumivale at login</source>
+        <translation>ログイン時に Lumivale を起動(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Show Lumivale in the &amp;task bar and window switcher</source>
+        <translation>Lumivale をタスクバーとウィンドウ切り替えに表示(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Download new pictures automatically</source>
+        <translation>新しい画像を自動的にダウンロード(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Change the desktop &amp;picture automatically</source>
+        <translation>デスクトップの壁紙を自動的に変更(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Region:</source>
+        <translation>地域(&amp;R):</translation>
+    </message>
+    <message>
+        <source>The region whose daily pictures are downloaded</source>
+        <translation>毎日の画像をダウンロードする地域</translation>
+    </message>
+    <message>
+        <source>Choose a region</source>
+        <translation>地域を選択</translation>
+    </message>
+    <message>
+        <source>Storage &amp;folder:</source>
+        <translation>保存先フォルダー(&amp;F):</translation>
+    </message>
+    <message>
+        <source>Open the folder in the file manager</source>
+        <translation>ファイルマネージャーでフォルダーを開く</translation>
+    </message>
+    <message>
+        <source>Choose another folder for the pictures</source>
+        <translation>画像の保存先に別のフォルダーを選ぶ</translation>
+    </message>
+    <message>
+        <source>C&amp;hange…</source>
+        <translation>変更(&amp;H)…</translation>
+    </message>
+    <message>
+        <source>Forget every choice made here</source>
+        <translation>ここで選んだ設定をすべて消去</translation>
+    </message>
+    <message>
+        <source>R&amp;eset Preferences…</source>
+        <translation>設定をリセット(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>地域</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralPreferencesViewController</name>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Reset Warning</source>
+        <translation>リセットの確認</translation>
+    </message>
+    <message>
+        <source>Are you sure to reset you would like to reset the preferences?</source>
+        <translation>設定をリセットしてもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBarPopoverView</name>
+    <message>
+        <source>Open the picture folder</source>
+        <translation>画像フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <translation>設定…</translation>
+    </message>
+    <message>
+        <source>Quit Lumivale</source>
+        <translation>Lumivale を終了</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>More about this picture</source>
+        <translation>この画像について詳しく</translation>
+    </message>
+    <message>
+        <source>Earlier day</source>
+        <translation>前の日</translation>
+    </message>
+    <message>
+        <source>Today !</source>
+        <translation>今日！</translation>
+    </message>
+    <message>
+        <source>Later day</source>
+        <translation>次の日</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBarViewController</name>
+    <message>
+        <source>Fetching...</source>
+        <translation>取得中…</translation>
+    </message>
+    <message>
+        <source>Today !</source>
+        <translation>今日！</translation>
+    </message>
+    <message>
+        <source>Lumivale Preferences</source>
+        <translation>Lumivale の設定</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,174 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>AboutPreferencesView</name>
+    <message>
+        <source>A new desktop picture every day</source>
+        <translation>每天一张新的桌面壁纸</translation>
+    </message>
+    <message>
+        <source>Write an e-mail to the maker</source>
+        <translation>给作者写电子邮件</translation>
+    </message>
+    <message>
+        <source>Send &amp;E-mail</source>
+        <translation>发送电子邮件(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Open the maker&apos;s website in the browser</source>
+        <translation>在浏览器中打开作者的网站</translation>
+    </message>
+    <message>
+        <source>Visit &amp;Website</source>
+        <translation>访问网站(&amp;W)</translation>
+    </message>
+</context>
+<context>
+    <name>AboutPreferencesViewController</name>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralPreferencesView</name>
+    <message>
+        <source>&amp;Launch Lumivale at login</source>
+        <translation>登录时启动 Lumivale(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Show Lumivale in the &amp;task bar and window switcher</source>
+        <translation>在任务栏和窗口切换器中显示 Lumivale(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Download new pictures automatically</source>
+        <translation>自动下载新图片(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Change the desktop &amp;picture automatically</source>
+        <translation>自动更换桌面壁纸(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Region:</source>
+        <translation>地区(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>The region whose daily pictures are downloaded</source>
+        <translation>下载其每日图片的地区</translation>
+    </message>
+    <message>
+        <source>Choose a region</source>
+        <translation>选择地区</translation>
+    </message>
+    <message>
+        <source>Storage &amp;folder:</source>
+        <translation>存储文件夹(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>Open the folder in the file manager</source>
+        <translation>在文件管理器中打开该文件夹</translation>
+    </message>
+    <message>
+        <source>Choose another folder for the pictures</source>
+        <translation>为图片选择其他文件夹</translation>
+    </message>
+    <message>
+        <source>C&amp;hange…</source>
+        <translation>更改(&amp;H)…</translation>
+    </message>
+    <message>
+        <source>Forget every choice made here</source>
+        <translation>清除在此所做的所有选择</translation>
+    </message>
+    <message>
+        <source>R&amp;eset Preferences…</source>
+        <translation>重置偏好设置(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>地区</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralPreferencesViewController</name>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Reset Warning</source>
+        <translation>重置警告</translation>
+    </message>
+    <message>
+        <source>Are you sure to reset you would like to reset the preferences?</source>
+        <translation>确定要重置偏好设置吗？</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBarPopoverView</name>
+    <message>
+        <source>Open the picture folder</source>
+        <translation>打开图片文件夹</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>偏好设置</translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <translation>偏好设置…</translation>
+    </message>
+    <message>
+        <source>Quit Lumivale</source>
+        <translation>退出 Lumivale</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>More about this picture</source>
+        <translation>关于这张图片的更多信息</translation>
+    </message>
+    <message>
+        <source>Earlier day</source>
+        <translation>前一天</translation>
+    </message>
+    <message>
+        <source>Today !</source>
+        <translation>今天！</translation>
+    </message>
+    <message>
+        <source>Later day</source>
+        <translation>后一天</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBarViewController</name>
+    <message>
+        <source>Fetching...</source>
+        <translation>正在获取…</translation>
+    </message>
+    <message>
+        <source>Today !</source>
+        <translation>今天！</translation>
+    </message>
+    <message>
+        <source>Lumivale Preferences</source>
+        <translation>Lumivale 偏好设置</translation>
+    </message>
+</context>
+</TS>
