@@ -9,38 +9,22 @@
 #include "NullWallpaperBackend.h"
 #include "SharedPreferences.h"
 #include "StatusBarViewController.h"
+#include "TestPictures.h"
 #include "WindowActivationPolicy.h"
 #include "XdgAutostartLoginItems.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QImage>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
-
-namespace {
-
-QByteArray picture()
-{
-    QImage image(1920, 1080, QImage::Format_RGB32);
-    image.fill(QColor(40, 90, 160));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 90);
-    return bytes;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -66,7 +50,7 @@ int main(int argc, char *argv[])
                      QStringLiteral("Day, Place (© Someone)"), QStringLiteral("/x"),
                      QStringLiteral("/p%1.jpg").arg(n)});
     archive.setDays(days);
-    const QByteArray bytes = picture();
+    const QByteArray bytes = TestPictures::solid(QColor(40, 90, 160), {1920, 1080});
     for (int n = 0; n < 17; ++n)
         archive.setResource(QStringLiteral("/p%1.jpg").arg(n), bytes);
     archive.setFault(QStringLiteral("/HpImageArchive.aspx"),

@@ -71,20 +71,7 @@ void StatusBarViewController::downloadWallpapers()
             if (!SharedPreferences::boolValue(SharedPreferences::Key::willAutoDownloadNewImages))
                 return {};
             *downloading = true;
-            const auto folder =
-                SharedPreferences::stringValue(SharedPreferences::Key::downloadedImagesStoragePath);
-            const auto region =
-                SharedPreferences::stringValue(SharedPreferences::Key::currentSelectedBingRegion);
-            if (!folder || !region)
-                return {};
-            BingPictureManager *manager = bingPictureManager.get();
-            return [manager, folder = *folder, region = *region] {
-                for (qsizetype index = -1; index <= manager->pastWallpapersRange; ++index) {
-                    if (QThread::currentThread()->isInterruptionRequested())
-                        return;
-                    manager->fetchWallpaper(folder, index, region);
-                }
-            };
+            return fetchDays(-1, bingPictureManager->pastWallpapersRange);
         },
         [this, downloading] {
             if (*downloading &&
@@ -99,18 +86,7 @@ void StatusBarViewController::jumpToToday()
         [this]() -> SerialWorkQueue::Blocking {
             todayButtonOutlet->setEnabled(false);
             todayButtonOutlet->setText(tr("Fetching..."));
-            const auto folder =
-                SharedPreferences::stringValue(SharedPreferences::Key::downloadedImagesStoragePath);
-            const auto region =
-                SharedPreferences::stringValue(SharedPreferences::Key::currentSelectedBingRegion);
-            if (!folder || !region)
-                return {};
-            BingPictureManager *manager = bingPictureManager.get();
-            return [manager, folder = *folder, region = *region] {
-                manager->fetchWallpaper(folder, -1, region);
-                if (!QThread::currentThread()->isInterruptionRequested())
-                    manager->fetchWallpaper(folder, 0, region);
-            };
+            return fetchDays(-1, 0);
         },
         [this] {
             const QDate today = DateText::today();
@@ -121,27 +97,53 @@ void StatusBarViewController::jumpToToday()
         });
 }
 
-bool StatusBarViewController::jumpToDate(const QString &date)
+std::optional<StatusBarViewController::StoragePlace> StatusBarViewController::storagePlace()
 {
     const auto folder =
         SharedPreferences::stringValue(SharedPreferences::Key::downloadedImagesStoragePath);
     if (!folder)
-        return false;
+        return std::nullopt;
     const auto region =
         SharedPreferences::stringValue(SharedPreferences::Key::currentSelectedBingRegion);
     if (!region)
+        return std::nullopt;
+    return StoragePlace{*folder, *region};
+}
+
+SerialWorkQueue::Blocking StatusBarViewController::fetchDays(qsizetype first, qsizetype last)
+{
+    const auto place = storagePlace();
+    if (!place)
+        return {};
+    BingPictureManager *manager = bingPictureManager.get();
+    return [manager, place = *place, first, last] {
+        for (qsizetype index = first; index <= last; ++index) {
+            // Quitting stops the pass between two days.
+            if (QThread::currentThread()->isInterruptionRequested())
+                return;
+            manager->fetchWallpaper(place.folder, index, place.region);
+        }
+    };
+}
+
+bool StatusBarViewController::jumpToDate(const QString &date)
+{
+    const auto place = storagePlace();
+    if (!place)
         return false;
-    if (!bingPictureManager->isWallpaperStored(*folder, date, *region))
+    const QString &folder = place->folder;
+    const QString &region = place->region;
+    if (!bingPictureManager->isWallpaperStored(folder, date, region))
         return false;
 
-    const WallpaperInfo info = bingPictureManager->readWallpaperInfo(*folder, date, *region);
+    const WallpaperInfo info = bingPictureManager->readWallpaperInfo(folder, date, region);
     wallpaperInfoButtonOutlet->setText(descriptionFor(info.copyright));
     wallpaperInfoUrlString = info.copyrightLink;
     dateTextFieldOutlet->setText(date);
-    showPreview(date, *folder, *region);
+    showPreview(date, folder, region);
     SharedPreferences::setString(SharedPreferences::Key::currentSelectedImageDate, date);
-    bingPictureManager->setWallpaper(*folder, date, *region);
-    findNeighbours(date, *folder, *region);
+    bingPictureManager->setWallpaper(folder, date, region);
+    findNeighbours(date, folder, region);
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class PreferencesWindowController;
 
@@ -100,6 +101,17 @@ signals:
     void workItemFinished();
 
 private:
+    struct StoragePlace
+    {
+        QString folder;
+        QString region;
+    };
+
+    // The storage folder and region as the preferences give them; nothing when one is absent.
+    static std::optional<StoragePlace> storagePlace();
+    // The blocking part that fetches days `first` to `last` into the storage place, or none
+    // when there is no place.
+    SerialWorkQueue::Blocking fetchDays(qsizetype first, qsizetype last);
     void showPreview(const QString &date, const QString &folder, const QString &region);
     void findNeighbours(const QString &date, const QString &folder, const QString &region);
 
