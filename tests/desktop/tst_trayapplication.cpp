@@ -186,6 +186,16 @@ void tst_TrayApplication::clickOnTheIconTogglesThePopover()
     QVERIFY(icon);
     QVERIFY(!popover());
 
+    // Right and middle clicks do nothing.
+    for (const char *button : {"3", "2"}) {
+        run(QStringLiteral("xdotool"),
+            {QStringLiteral("mousemove"), QString::number(icon->geometry.center().x()),
+             QString::number(icon->geometry.center().y()), QStringLiteral("click"),
+             QLatin1String(button)});
+        QTest::qWait(700);
+        QVERIFY(!popover());
+    }
+
     clickAt(icon->geometry.center());
     QTRY_VERIFY_WITH_TIMEOUT(popover().has_value(), 5000);
     const QRect open = popover()->geometry;
