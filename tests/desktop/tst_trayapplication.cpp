@@ -23,6 +23,7 @@ struct Window
 {
     QString id;
     QRect geometry;
+    QString name;
 };
 
 QString run(const QString &program, const QStringList &arguments)
@@ -68,7 +69,9 @@ QList<Window> visibleWindows()
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString &id : ids)
         if (const auto rect = geometryOf(id))
-            windows.append({id, *rect});
+            windows.append(
+                {id, *rect,
+                 run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id}).trimmed()});
     return windows;
 }
 
@@ -82,8 +85,9 @@ std::optional<Window> trayIcon()
 
 std::optional<Window> popover()
 {
+    // The preferences window is as large, but has a title of its own.
     for (const Window &window : visibleWindows())
-        if (window.geometry.width() > 200)
+        if (window.geometry.width() > 200 && window.name == QLatin1String("Lumivale"))
             return window;
     return std::nullopt;
 }
@@ -254,6 +258,22 @@ void tst_TrayApplication::clickInAnotherApplicationClosesIt()
     QTRY_VERIFY_WITH_TIMEOUT(popover().has_value(), 5000);
     // A click inside the popover (on its date) keeps it open.
     clickAt(popover()->geometry.topLeft() + QPoint(120, 25));
+    QTest::qWait(500);
+    QVERIFY(popover());
+
+    // Preferences… opens the preferences window; it and clicks in it leave the popover open.
+    clickAt(popover()->geometry.topLeft() + QPoint(240, 26));
+    QString preferences;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !(preferences = run(QStringLiteral("xdotool"),
+                            {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                             QStringLiteral("--name"), QStringLiteral("^Lumivale Preferences$")})
+                            .section(QLatin1Char('\n'), 0, 0))
+             .isEmpty(),
+        5000);
+    const auto preferencesRect = geometryOf(preferences);
+    QVERIFY(preferencesRect);
+    clickAt(preferencesRect->center());
     QTest::qWait(500);
     QVERIFY(popover());
 
