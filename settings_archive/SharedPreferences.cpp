@@ -24,6 +24,18 @@ bool toBool(const QVariant &value)
     return isNumber && number != 0;
 }
 
+// Writes `value` unless the file already holds it in the same spelling.
+void write(const QString &key, const QVariant &value)
+{
+    QSettings settings = store();
+    const QVariant stored = settings.value(key);
+    if (stored.isValid() && stored.typeId() != QMetaType::QStringList &&
+        stored.toString() == value.toString())
+        return;
+    settings.setValue(key, value);
+    emit SharedPreferences::changes().changed(key);
+}
+
 } // namespace
 
 const QHash<QString, QString> &SharedPreferences::defaultValues()
@@ -54,14 +66,26 @@ bool SharedPreferences::boolValue(const QString &key)
     return toBool(store().value(key));
 }
 
+int SharedPreferences::intValue(const QString &key)
+{
+    bool isNumber = false;
+    const int number = store().value(key).toString().trimmed().toInt(&isNumber);
+    return isNumber ? number : 0;
+}
+
 void SharedPreferences::setString(const QString &key, const QString &value)
 {
-    store().setValue(key, value);
+    write(key, value);
 }
 
 void SharedPreferences::setBool(const QString &key, bool value)
 {
-    store().setValue(key, value);
+    write(key, value);
+}
+
+void SharedPreferences::setInt(const QString &key, int value)
+{
+    write(key, value);
 }
 
 void SharedPreferences::removeAllPreferences()
@@ -70,4 +94,13 @@ void SharedPreferences::removeAllPreferences()
     const QStringList keys = settings.allKeys();
     for (const QString &key : keys)
         settings.remove(key);
+    settings.sync();
+    for (const QString &key : keys)
+        emit changes().changed(key);
+}
+
+PreferenceChanges &SharedPreferences::changes()
+{
+    static PreferenceChanges notifier;
+    return notifier;
 }

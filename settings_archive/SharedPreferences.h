@@ -1,11 +1,22 @@
 #pragma once
 
 #include <QHash>
+#include <QObject>
 #include <QString>
 
 #include <optional>
 
-// The user's seven choices, kept in the per-user settings file
+// Tells, inside this process, which preference a write or a reset has changed.
+class PreferenceChanges : public QObject
+{
+    Q_OBJECT
+
+signals:
+    // `key` now holds another value, or none after a reset.
+    void changed(const QString &key);
+};
+
+// The user's choices, kept in the per-user settings file
 // ($XDG_CONFIG_HOME/Lumivale/Lumivale.conf). Every read goes to the store anew.
 class SharedPreferences
 {
@@ -30,6 +41,13 @@ public:
             QStringLiteral("CurrentSelectedBingRegion");
         static inline const QString currentSelectedImageDate =
             QStringLiteral("CurrentSelectedImageDate");
+
+        // The Pictures pane's choices; none has a fallback entry.
+        static inline const QString willDownloadOnMetered = QStringLiteral("WillDownloadOnMetered");
+        static inline const QString pictureSize = QStringLiteral("PictureSize");
+        static inline const QString keepPicturesDays = QStringLiteral("KeepPicturesDays");
+        static inline const QString willChangeLockScreen = QStringLiteral("WillChangeLockScreen");
+        static inline const QString willNotifyNewPicture = QStringLiteral("WillNotifyNewPicture");
     };
 
     // Fallbacks of the string keys; built once, on first use.
@@ -39,10 +57,18 @@ public:
     static std::optional<QString> stringValue(const QString &key);
     // The stored Bool; false when nothing is stored.
     static bool boolValue(const QString &key);
+    // The stored whole number; 0 when nothing, or no number, is stored.
+    static int intValue(const QString &key);
 
+    // Each writes only when the stored value differs, so an unchanged choice costs no rewrite of
+    // the settings file, and then tells changes().
     static void setString(const QString &key, const QString &value);
     static void setBool(const QString &key, bool value);
+    static void setInt(const QString &key, int value);
 
-    // Removes every value the application stored.
+    // Removes every value the application stored, and tells changes() of each.
     static void removeAllPreferences();
+
+    // The process's one notifier of changed preferences; made on first use, on the main thread.
+    static PreferenceChanges &changes();
 };

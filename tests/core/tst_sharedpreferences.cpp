@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QSignalSpy>
+
+#include <sys/stat.h>
 
 using Key = SharedPreferences::Key;
 
@@ -13,6 +16,13 @@ namespace {
 QString settingsFile()
 {
     return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Lumivale/Lumivale.conf");
+}
+
+ino_t inodeOf(const QString &path)
+{
+    struct stat status
+    {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
 }
 
 } // namespace
@@ -107,6 +117,85 @@ private slots:
                  SharedPreferences::defaultValues().value(Key::downloadedImagesStoragePath));
         QVERIFY(!SharedPreferences::boolValue(Key::willAutoChangeWallpaper));
         QVERIFY(QSettings(settingsFile(), QSettings::IniFormat).allKeys().isEmpty());
+    }
+
+    // Writing what the file already holds leaves the file alone (no rewrite, no flush to disk)
+    // and tells nobody; a real change is written and told once.
+    void unchangedValuesAreNotWritten_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QVariant>("other");
+        QTest::newRow("bool") << Key::willAutoDownloadNewImages << QVariant(true)
+                              << QVariant(false);
+        QTest::newRow("string") << Key::currentSelectedImageDate
+                                << QVariant(QStringLiteral("2017-03-15"))
+                                << QVariant(QStringLiteral("2017-03-16"));
+        QTest::newRow("empty string") << Key::currentSelectedBingRegion << QVariant(QString())
+                                      << QVariant(QStringLiteral("JP"));
+        QTest::newRow("int") << Key::keepPicturesDays << QVariant(31) << QVariant(92);
+    }
+    void unchangedValuesAreNotWritten()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, value);
+        QFETCH(QVariant, other);
+        const auto set = [&key](const QVariant &v) {
+            if (v.typeId() == QMetaType::Bool)
+                SharedPreferences::setBool(key, v.toBool());
+            else if (v.typeId() == QMetaType::Int)
+                SharedPreferences::setInt(key, v.toInt());
+            else
+                SharedPreferences::setString(key, v.toString());
+        };
+        set(value);
+        QSignalSpy told(&SharedPreferences::changes(), &PreferenceChanges::changed);
+        // The file is replaced as a whole on a write, so a rewrite shows as a new inode.
+        const ino_t inode = inodeOf(settingsFile());
+        QVERIFY(inode != 0);
+
+        set(value);
+        QCOMPARE(told.size(), 0);
+        QCOMPARE(inodeOf(settingsFile()), inode);
+
+        set(other);
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().first().toString(), key);
+        QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat).value(key).toString(),
+                 other.toString());
+    }
+
+    void resetTellsEveryRemovedKey()
+    {
+        SharedPreferences::setString(Key::currentSelectedBingRegion, QStringLiteral("JP"));
+        SharedPreferences::setString(Key::pictureSize, QStringLiteral("largest"));
+        QSignalSpy told(&SharedPreferences::changes(), &PreferenceChanges::changed);
+        SharedPreferences::removeAllPreferences();
+        QStringList keys;
+        for (const QList<QVariant> &signal : std::as_const(told))
+            keys.append(signal.first().toString());
+        keys.sort();
+        QCOMPARE(keys, QStringList({Key::currentSelectedBingRegion, Key::pictureSize}));
+    }
+
+    void readsWholeNumbers_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("value");
+        QTest::newRow("nothing stored") << QString() << 0;
+        QTest::newRow("31") << QStringLiteral("31") << 31;
+        QTest::newRow("spaces") << QStringLiteral(" 92 ") << 92;
+        QTest::newRow("text") << QStringLiteral("a month") << 0;
+        QTest::newRow("fraction") << QStringLiteral("3.5") << 0;
+    }
+    void readsWholeNumbers()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, value);
+        if (!line.isNull())
+            QSettings(settingsFile(), QSettings::IniFormat)
+                .setValue(QStringLiteral("KeepPicturesDays"), line);
+        QCOMPARE(SharedPreferences::intValue(Key::keepPicturesDays), value);
     }
 
     void theDefaultFolderIsReadOncePerRun()
