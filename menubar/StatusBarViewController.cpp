@@ -3,6 +3,7 @@
 #include "AboutPreferencesViewController.h"
 #include "DateText.h"
 #include "GeneralPreferencesViewController.h"
+#include "PicturesPreferencesViewController.h"
 #include "PreferencesWindowController.h"
 #include "SharedPreferences.h"
 
@@ -234,6 +235,7 @@ void StatusBarViewController::launchPreferencesWindow(QObject *)
         std::vector<std::unique_ptr<PreferencePane>> panes;
         panes.push_back(std::make_unique<GeneralPreferencesViewController>(
             services.activationPolicy, services.loginItems, services.workspace));
+        panes.push_back(std::make_unique<PicturesPreferencesViewController>());
         panes.push_back(std::make_unique<AboutPreferencesViewController>(services.workspace));
         preferencesWindowController = std::make_unique<PreferencesWindowController>(
             std::move(panes), tr("Lumivale Preferences"), services.activationPolicy);

@@ -118,6 +118,80 @@
     </message>
 </context>
 <context>
+    <name>PicturesPreferencesView</name>
+    <message>
+        <source>Picture &amp;size:</source>
+        <translation>Bild&amp;größe:</translation>
+    </message>
+    <message>
+        <source>How large the downloaded pictures are</source>
+        <translation>Wie groß die geladenen Bilder sind</translation>
+    </message>
+    <message>
+        <source>&amp;Keep pictures:</source>
+        <translation>Bilder be&amp;halten:</translation>
+    </message>
+    <message>
+        <source>Older pictures go to the trash</source>
+        <translation>Ältere Bilder kommen in den Papierkorb</translation>
+    </message>
+    <message>
+        <source>Also show it on the &amp;lock screen</source>
+        <translation>Auch auf dem &amp;Sperrbildschirm zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Tell me when a new picture arrives</source>
+        <translation>&amp;Benachrichtigen, wenn ein neues Bild da ist</translation>
+    </message>
+    <message>
+        <source>Download pictures on &amp;metered connections</source>
+        <translation>Bilder auch über &amp;getaktete Verbindungen laden</translation>
+    </message>
+    <message>
+        <source>Picture size</source>
+        <translation>Bildgröße</translation>
+    </message>
+    <message>
+        <source>Keep pictures</source>
+        <translation>Bilder behalten</translation>
+    </message>
+</context>
+<context>
+    <name>PicturesPreferencesViewController</name>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Standard (as the archive names it)</source>
+        <translation>Standard (wie das Archiv es angibt)</translation>
+    </message>
+    <message>
+        <source>Match my largest screen</source>
+        <translation>Passend zu meinem größten Bildschirm</translation>
+    </message>
+    <message>
+        <source>Largest available</source>
+        <translation>Größte verfügbare</translation>
+    </message>
+    <message>
+        <source>Forever</source>
+        <translation>Für immer</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 Monat</translation>
+    </message>
+    <message>
+        <source>3 months</source>
+        <translation>3 Monate</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 Jahr</translation>
+    </message>
+</context>
+<context>
     <name>StatusBarPopoverView</name>
     <message>
         <source>Open the picture folder</source>

@@ -118,6 +118,80 @@
     </message>
 </context>
 <context>
+    <name>PicturesPreferencesView</name>
+    <message>
+        <source>Picture &amp;size:</source>
+        <translation>&amp;Tamaño de las imágenes:</translation>
+    </message>
+    <message>
+        <source>How large the downloaded pictures are</source>
+        <translation>El tamaño de las imágenes descargadas</translation>
+    </message>
+    <message>
+        <source>&amp;Keep pictures:</source>
+        <translation>&amp;Conservar las imágenes:</translation>
+    </message>
+    <message>
+        <source>Older pictures go to the trash</source>
+        <translation>Las imágenes más antiguas van a la papelera</translation>
+    </message>
+    <message>
+        <source>Also show it on the &amp;lock screen</source>
+        <translation>Mostrarla también en la pantalla de &amp;bloqueo</translation>
+    </message>
+    <message>
+        <source>&amp;Tell me when a new picture arrives</source>
+        <translation>&amp;Avisarme cuando llegue una imagen nueva</translation>
+    </message>
+    <message>
+        <source>Download pictures on &amp;metered connections</source>
+        <translation>Descargar imágenes en conexiones de datos &amp;medidos</translation>
+    </message>
+    <message>
+        <source>Picture size</source>
+        <translation>Tamaño de las imágenes</translation>
+    </message>
+    <message>
+        <source>Keep pictures</source>
+        <translation>Conservar las imágenes</translation>
+    </message>
+</context>
+<context>
+    <name>PicturesPreferencesViewController</name>
+    <message>
+        <source>Pictures</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>Standard (as the archive names it)</source>
+        <translation>Estándar (como la indica el archivo)</translation>
+    </message>
+    <message>
+        <source>Match my largest screen</source>
+        <translation>Según mi pantalla más grande</translation>
+    </message>
+    <message>
+        <source>Largest available</source>
+        <translation>La más grande disponible</translation>
+    </message>
+    <message>
+        <source>Forever</source>
+        <translation>Para siempre</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 mes</translation>
+    </message>
+    <message>
+        <source>3 months</source>
+        <translation>3 meses</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 año</translation>
+    </message>
+</context>
+<context>
     <name>StatusBarPopoverView</name>
     <message>
         <source>Open the picture folder</source>

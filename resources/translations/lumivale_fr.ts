@@ -118,6 +118,80 @@
     </message>
 </context>
 <context>
+    <name>PicturesPreferencesView</name>
+    <message>
+        <source>Picture &amp;size:</source>
+        <translation>&amp;Taille des images :</translation>
+    </message>
+    <message>
+        <source>How large the downloaded pictures are</source>
+        <translation>La taille des images téléchargées</translation>
+    </message>
+    <message>
+        <source>&amp;Keep pictures:</source>
+        <translation>&amp;Conserver les images :</translation>
+    </message>
+    <message>
+        <source>Older pictures go to the trash</source>
+        <translation>Les images plus anciennes vont à la corbeille</translation>
+    </message>
+    <message>
+        <source>Also show it on the &amp;lock screen</source>
+        <translation>L’afficher aussi sur l’écran de &amp;verrouillage</translation>
+    </message>
+    <message>
+        <source>&amp;Tell me when a new picture arrives</source>
+        <translation>&amp;Me prévenir à l’arrivée d’une nouvelle image</translation>
+    </message>
+    <message>
+        <source>Download pictures on &amp;metered connections</source>
+        <translation>Télécharger les images sur les connexions &amp;limitées</translation>
+    </message>
+    <message>
+        <source>Picture size</source>
+        <translation>Taille des images</translation>
+    </message>
+    <message>
+        <source>Keep pictures</source>
+        <translation>Conserver les images</translation>
+    </message>
+</context>
+<context>
+    <name>PicturesPreferencesViewController</name>
+    <message>
+        <source>Pictures</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Standard (as the archive names it)</source>
+        <translation>Standard (telle que l’archive l’indique)</translation>
+    </message>
+    <message>
+        <source>Match my largest screen</source>
+        <translation>Adaptée à mon plus grand écran</translation>
+    </message>
+    <message>
+        <source>Largest available</source>
+        <translation>La plus grande disponible</translation>
+    </message>
+    <message>
+        <source>Forever</source>
+        <translation>Pour toujours</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 mois</translation>
+    </message>
+    <message>
+        <source>3 months</source>
+        <translation>3 mois</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 an</translation>
+    </message>
+</context>
+<context>
     <name>StatusBarPopoverView</name>
     <message>
         <source>Open the picture folder</source>

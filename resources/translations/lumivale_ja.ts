@@ -118,6 +118,80 @@
     </message>
 </context>
 <context>
+    <name>PicturesPreferencesView</name>
+    <message>
+        <source>Picture &amp;size:</source>
+        <translation>画像のサイズ(&amp;S):</translation>
+    </message>
+    <message>
+        <source>How large the downloaded pictures are</source>
+        <translation>ダウンロードする画像の大きさ</translation>
+    </message>
+    <message>
+        <source>&amp;Keep pictures:</source>
+        <translation>画像の保存期間(&amp;K):</translation>
+    </message>
+    <message>
+        <source>Older pictures go to the trash</source>
+        <translation>それより古い画像はゴミ箱へ移動します</translation>
+    </message>
+    <message>
+        <source>Also show it on the &amp;lock screen</source>
+        <translation>ロック画面にも表示する(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Tell me when a new picture arrives</source>
+        <translation>新しい画像が届いたら知らせる(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Download pictures on &amp;metered connections</source>
+        <translation>従量制の接続でも画像をダウンロードする(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Picture size</source>
+        <translation>画像のサイズ</translation>
+    </message>
+    <message>
+        <source>Keep pictures</source>
+        <translation>画像の保存期間</translation>
+    </message>
+</context>
+<context>
+    <name>PicturesPreferencesViewController</name>
+    <message>
+        <source>Pictures</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Standard (as the archive names it)</source>
+        <translation>標準(アーカイブが示すサイズ)</translation>
+    </message>
+    <message>
+        <source>Match my largest screen</source>
+        <translation>最も大きい画面に合わせる</translation>
+    </message>
+    <message>
+        <source>Largest available</source>
+        <translation>利用できる最大サイズ</translation>
+    </message>
+    <message>
+        <source>Forever</source>
+        <translation>無期限</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 か月</translation>
+    </message>
+    <message>
+        <source>3 months</source>
+        <translation>3 か月</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 年</translation>
+    </message>
+</context>
+<context>
     <name>StatusBarPopoverView</name>
     <message>
         <source>Open the picture folder</source>

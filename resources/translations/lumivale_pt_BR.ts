@@ -118,6 +118,80 @@
     </message>
 </context>
 <context>
+    <name>PicturesPreferencesView</name>
+    <message>
+        <source>Picture &amp;size:</source>
+        <translation>&amp;Tamanho das imagens:</translation>
+    </message>
+    <message>
+        <source>How large the downloaded pictures are</source>
+        <translation>O tamanho das imagens baixadas</translation>
+    </message>
+    <message>
+        <source>&amp;Keep pictures:</source>
+        <translation>&amp;Manter as imagens:</translation>
+    </message>
+    <message>
+        <source>Older pictures go to the trash</source>
+        <translation>As imagens mais antigas vão para a lixeira</translation>
+    </message>
+    <message>
+        <source>Also show it on the &amp;lock screen</source>
+        <translation>Mostrar também na tela de &amp;bloqueio</translation>
+    </message>
+    <message>
+        <source>&amp;Tell me when a new picture arrives</source>
+        <translation>&amp;Avisar quando chegar uma imagem nova</translation>
+    </message>
+    <message>
+        <source>Download pictures on &amp;metered connections</source>
+        <translation>Baixar imagens em conexões &amp;limitadas</translation>
+    </message>
+    <message>
+        <source>Picture size</source>
+        <translation>Tamanho das imagens</translation>
+    </message>
+    <message>
+        <source>Keep pictures</source>
+        <translation>Manter as imagens</translation>
+    </message>
+</context>
+<context>
+    <name>PicturesPreferencesViewController</name>
+    <message>
+        <source>Pictures</source>
+        <translation>Imagens</translation>
+    </message>
+    <message>
+        <source>Standard (as the archive names it)</source>
+        <translation>Padrão (como o arquivo indica)</translation>
+    </message>
+    <message>
+        <source>Match my largest screen</source>
+        <translation>De acordo com minha maior tela</translation>
+    </message>
+    <message>
+        <source>Largest available</source>
+        <translation>A maior disponível</translation>
+    </message>
+    <message>
+        <source>Forever</source>
+        <translation>Para sempre</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 mês</translation>
+    </message>
+    <message>
+        <source>3 months</source>
+        <translation>3 meses</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 ano</translation>
+    </message>
+</context>
+<context>
     <name>StatusBarPopoverView</name>
     <message>
         <source>Open the picture folder</source>

@@ -118,6 +118,80 @@
     </message>
 </context>
 <context>
+    <name>PicturesPreferencesView</name>
+    <message>
+        <source>Picture &amp;size:</source>
+        <translation>图片尺寸(&amp;S):</translation>
+    </message>
+    <message>
+        <source>How large the downloaded pictures are</source>
+        <translation>下载图片的尺寸</translation>
+    </message>
+    <message>
+        <source>&amp;Keep pictures:</source>
+        <translation>保留图片(&amp;K):</translation>
+    </message>
+    <message>
+        <source>Older pictures go to the trash</source>
+        <translation>更早的图片会移到回收站</translation>
+    </message>
+    <message>
+        <source>Also show it on the &amp;lock screen</source>
+        <translation>同时显示在锁屏上(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Tell me when a new picture arrives</source>
+        <translation>有新图片时通知我(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Download pictures on &amp;metered connections</source>
+        <translation>在按流量计费的连接上也下载图片(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Picture size</source>
+        <translation>图片尺寸</translation>
+    </message>
+    <message>
+        <source>Keep pictures</source>
+        <translation>保留图片</translation>
+    </message>
+</context>
+<context>
+    <name>PicturesPreferencesViewController</name>
+    <message>
+        <source>Pictures</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Standard (as the archive names it)</source>
+        <translation>标准(按图库给出的尺寸)</translation>
+    </message>
+    <message>
+        <source>Match my largest screen</source>
+        <translation>匹配我最大的屏幕</translation>
+    </message>
+    <message>
+        <source>Largest available</source>
+        <translation>最大可用尺寸</translation>
+    </message>
+    <message>
+        <source>Forever</source>
+        <translation>永久</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 个月</translation>
+    </message>
+    <message>
+        <source>3 months</source>
+        <translation>3 个月</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 年</translation>
+    </message>
+</context>
+<context>
     <name>StatusBarPopoverView</name>
     <message>
         <source>Open the picture folder</source>

@@ -5,6 +5,7 @@
 #include "FakeArchive.h"
 #include "GeneralPreferencesViewController.h"
 #include "NetworkHttpClient.h"
+#include "PicturesPreferencesViewController.h"
 #include "PreferencesWindowController.h"
 #include "RecordingWallpaperBackend.h"
 #include "SharedPreferences.h"
@@ -681,9 +682,10 @@ void StatusBarViewControllerTest::preferencesCommandMakesOneWindow()
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("Lumivale Preferences"));
     const QList<PreferencePane *> panes = first->panes();
-    QCOMPARE(panes.size(), 2);
+    QCOMPARE(panes.size(), 3);
     QVERIFY(dynamic_cast<GeneralPreferencesViewController *>(panes[0]));
-    QVERIFY(dynamic_cast<AboutPreferencesViewController *>(panes[1]));
+    QVERIFY(dynamic_cast<PicturesPreferencesViewController *>(panes[1]));
+    QVERIFY(dynamic_cast<AboutPreferencesViewController *>(panes[2]));
 
     // Closed and asked for again: the same window with the same panes.
     window->close();

@@ -458,13 +458,17 @@ void TranslationsTest::applicationSpeaksGerman()
     QVERIFY(preferences);
     QCOMPARE(preferences->window()->windowTitle(), QStringLiteral("Lumivale-Einstellungen"));
     const QList<PreferencePane *> panes = preferences->panes();
-    QCOMPARE(panes.size(), 2);
+    QCOMPARE(panes.size(), 3);
     QCOMPARE(panes[0]->toolbarItemLabel(), QStringLiteral("Allgemein"));
-    QCOMPARE(panes[1]->toolbarItemLabel(), QStringLiteral("Über"));
+    QCOMPARE(panes[1]->toolbarItemLabel(), QStringLiteral("Bilder"));
+    QCOMPARE(panes[2]->toolbarItemLabel(), QStringLiteral("Über"));
     auto *autoStart = child<QCheckBox>(panes[0]->paneView(), "autoStartCheckButton");
     QVERIFY(autoStart);
     QCOMPARE(autoStart->text(), QStringLiteral("Lumivale bei der Anmeldung &starten"));
-    auto *tagline = child<QLabel>(panes[1]->paneView(), "taglineLabel");
+    auto *lockScreen = child<QCheckBox>(panes[1]->paneView(), "lockScreenCheckButton");
+    QVERIFY(lockScreen);
+    QCOMPARE(lockScreen->text(), QStringLiteral("Auch auf dem &Sperrbildschirm zeigen"));
+    auto *tagline = child<QLabel>(panes[2]->paneView(), "taglineLabel");
     QVERIFY(tagline);
     QCOMPARE(tagline->text(), QStringLiteral("Jeden Tag ein neues Hintergrundbild"));
 

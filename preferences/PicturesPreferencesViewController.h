@@ -1,0 +1,57 @@
+#pragma once
+
+#include "PreferencePane.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class PopUpButtonCell;
+class QCheckBox;
+class QMenu;
+
+// The Pictures pane: how large the pictures are, how long they are kept, the lock screen, the
+// new-picture notice and metered connections. Every change goes to the preferences store at
+// once; the pane follows changes made elsewhere (a reset on the General pane).
+class PicturesPreferencesViewController : public QObject, public PreferencePane
+{
+    Q_OBJECT
+
+public:
+    explicit PicturesPreferencesViewController(QObject *parent = nullptr);
+    ~PicturesPreferencesViewController() override;
+
+    QString paneIdentifier() const override;
+    QIcon toolbarItemImage() const override;
+    QString toolbarItemLabel() const override;
+    QWidget *paneView() override;
+
+    // Shows every preference of the pane in its control.
+    void reloadControls();
+
+public slots:
+    void selectPictureSize(QObject *sender);
+    void selectKeepPictures(QObject *sender);
+    void toggleLockScreen(QObject *sender);
+    void toggleNotifyNewPicture(QObject *sender);
+    void toggleDownloadOnMetered(QObject *sender);
+
+private:
+    void loadView();
+    void buildMenus();
+
+    const QString identifier;
+    const QIcon image;
+    const QString label;
+
+    std::unique_ptr<QWidget> view;
+
+    QPointer<PopUpButtonCell> pictureSizePopUp;
+    QPointer<QMenu> pictureSizeMenu;
+    QPointer<PopUpButtonCell> keepPicturesPopUp;
+    QPointer<QMenu> keepPicturesMenu;
+    QPointer<QCheckBox> lockScreenCheckButton;
+    QPointer<QCheckBox> notifyCheckButton;
+    QPointer<QCheckBox> meteredCheckButton;
+};

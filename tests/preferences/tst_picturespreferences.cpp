@@ -1,0 +1,185 @@
+// The Pictures pane on a real settings file in a private XDG_CONFIG_HOME, driven through its
+// own controls.
+#include "MenuItem.h"
+#include "PicturesPreferencesViewController.h"
+#include "PopUpButtonCell.h"
+#include "PreferencesTestSupport.h"
+#include "SharedPreferences.h"
+#include "TestMain.h"
+
+#include <QCheckBox>
+#include <QMenu>
+#include <QSettings>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+using Key = SharedPreferences::Key;
+
+namespace {
+
+void clickCheckBox(QCheckBox *box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect square = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    QTest::mouseClick(box, Qt::LeftButton, {}, square.center());
+}
+
+QString stored(const QString &key)
+{
+    return QSettings(settingsFile(), QSettings::IniFormat).value(key).toString();
+}
+
+struct Pane
+{
+    Pane()
+    {
+        view = controller.paneView();
+        view->show();
+    }
+    template <typename T> T *control(const char *name) const
+    {
+        T *found = view->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    PicturesPreferencesViewController controller;
+    QWidget *view = nullptr;
+};
+
+} // namespace
+
+class PicturesPreferencesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { forgetAllPreferences(); }
+
+    void identity()
+    {
+        PicturesPreferencesViewController pane;
+        QCOMPARE(pane.paneIdentifier(), QStringLiteral("Pictures"));
+        QCOMPARE(pane.toolbarItemLabel(), QStringLiteral("Pictures"));
+        QVERIFY(!pane.toolbarItemImage().pixmap(32, 32).isNull());
+    }
+
+    // What the pop-ups show for what the file holds; values the pane does not offer read as
+    // the default, which never deletes a picture.
+    void popUpsShowTheStoredChoice_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("keep");
+        QTest::addColumn<QString>("shownSize");
+        QTest::addColumn<QString>("shownKeep");
+        const QString standard = QStringLiteral("Standard (as the archive names it)");
+        QTest::newRow("nothing stored") << QString() << QString() << standard << "Forever";
+        QTest::newRow("screen, a month") << "screen"
+                                         << "31"
+                                         << "Match my largest screen"
+                                         << "1 month";
+        QTest::newRow("largest, three months") << "largest"
+                                               << "92"
+                                               << "Largest available"
+                                               << "3 months";
+        QTest::newRow("a year") << "standard"
+                                << "366" << standard << "1 year";
+        QTest::newRow("unknown values") << "Largest"
+                                        << "10" << standard << "Forever";
+        QTest::newRow("no numbers") << ""
+                                    << "a month" << standard << "Forever";
+    }
+    void popUpsShowTheStoredChoice()
+    {
+        QFETCH(QString, size);
+        QFETCH(QString, keep);
+        QFETCH(QString, shownSize);
+        QFETCH(QString, shownKeep);
+        QSettings file(settingsFile(), QSettings::IniFormat);
+        if (!size.isNull())
+            file.setValue(Key::pictureSize, size);
+        if (!keep.isNull())
+            file.setValue(Key::keepPicturesDays, keep);
+        file.sync();
+
+        Pane pane;
+        QCOMPARE(pane.control<PopUpButtonCell>("pictureSizePopUp")->text(), shownSize);
+        QCOMPARE(pane.control<PopUpButtonCell>("keepPicturesPopUp")->text(), shownKeep);
+    }
+
+    void choosingAnItemStoresIt_data()
+    {
+        QTest::addColumn<QString>("popUp");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("standard") << "pictureSizePopUp" << 0 << Key::pictureSize << "standard";
+        QTest::newRow("screen") << "pictureSizePopUp" << 1 << Key::pictureSize << "screen";
+        QTest::newRow("largest") << "pictureSizePopUp" << 2 << Key::pictureSize << "largest";
+        QTest::newRow("forever") << "keepPicturesPopUp" << 0 << Key::keepPicturesDays << "0";
+        QTest::newRow("1 month") << "keepPicturesPopUp" << 1 << Key::keepPicturesDays << "31";
+        QTest::newRow("3 months") << "keepPicturesPopUp" << 2 << Key::keepPicturesDays << "92";
+        QTest::newRow("1 year") << "keepPicturesPopUp" << 3 << Key::keepPicturesDays << "366";
+    }
+    void choosingAnItemStoresIt()
+    {
+        QFETCH(QString, popUp);
+        QFETCH(int, index);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        Pane pane;
+        auto *button = pane.control<PopUpButtonCell>(popUp.toLatin1().constData());
+        QAction *item = button->itemAtIndex(index);
+        QVERIFY(item);
+        // As the menu does when the item is chosen: the item's signal, then the menu's.
+        item->trigger();
+        emit button->menu()->triggered(item);
+        QCOMPARE(stored(key), value);
+        QCOMPARE(button->text(), item->text());
+    }
+
+    void checkBoxesStoreTheirValue_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("lock screen") << "lockScreenCheckButton" << Key::willChangeLockScreen;
+        QTest::newRow("notify") << "notifyCheckButton" << Key::willNotifyNewPicture;
+        QTest::newRow("metered") << "meteredCheckButton" << Key::willDownloadOnMetered;
+    }
+    void checkBoxesStoreTheirValue()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, key);
+        Pane pane;
+        auto *check = pane.control<QCheckBox>(box.toLatin1().constData());
+        QVERIFY(!check->isChecked());
+        clickCheckBox(check);
+        QVERIFY(SharedPreferences::boolValue(key));
+        clickCheckBox(check);
+        QVERIFY(!SharedPreferences::boolValue(key));
+        QCOMPARE(stored(key), QStringLiteral("false"));
+    }
+
+    // A reset on the General pane clears the Pictures pane's keys too, and the pane shows it.
+    void followsAReset()
+    {
+        Pane pane;
+        pane.control<PopUpButtonCell>("pictureSizePopUp")->itemAtIndex(2)->trigger();
+        pane.control<PopUpButtonCell>("keepPicturesPopUp")->itemAtIndex(3)->trigger();
+        clickCheckBox(pane.control<QCheckBox>("notifyCheckButton"));
+        QCOMPARE(stored(Key::pictureSize), QStringLiteral("largest"));
+
+        SharedPreferences::removeAllPreferences();
+
+        QCOMPARE(pane.control<PopUpButtonCell>("pictureSizePopUp")->text(),
+                 QStringLiteral("Standard (as the archive names it)"));
+        QCOMPARE(pane.control<PopUpButtonCell>("keepPicturesPopUp")->text(),
+                 QStringLiteral("Forever"));
+        QVERIFY(!pane.control<QCheckBox>("notifyCheckButton")->isChecked());
+        QVERIFY(QSettings(settingsFile(), QSettings::IniFormat).allKeys().isEmpty());
+    }
+};
+
+LUMIVALE_TEST_MAIN_WITH(QApplication, PicturesPreferencesTest)
+#include "tst_picturespreferences.moc"
