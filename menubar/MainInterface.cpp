@@ -6,12 +6,19 @@
 
 MainInterface::MainInterface(const StatusBarServices &services)
     : popoverWindow(std::make_unique<Popover>()),
-      view(std::make_unique<Ui::StatusBarPopoverView>()),
       statusBarViewController(std::make_unique<StatusBarViewController>(services))
 {
+    popoverWindow->setContentLoader([this] { return loadView(); });
+    appDelegate.setPopover(popoverWindow.get());
+}
+
+MainInterface::~MainInterface() = default;
+
+QWidget *MainInterface::loadView()
+{
+    view = std::make_unique<Ui::StatusBarPopoverView>();
     auto *content = new QWidget;
     view->setupUi(content);
-    popoverWindow->setContentView(content);
     view->logoButton->setIcon(QIcon(QStringLiteral(":/Logo.svg")));
     // The style's arrows read better than text glyphs at every font size.
     view->previousDayButton->setIcon(content->style()->standardIcon(QStyle::SP_ArrowBack));
@@ -42,10 +49,9 @@ MainInterface::MainInterface(const StatusBarServices &services)
     wire(view->preferencesButton, &StatusBarViewController::launchPreferencesWindow);
     wire(view->quitButton, &StatusBarViewController::quitApplication);
 
-    appDelegate.setPopover(popoverWindow.get());
+    controller->viewDidLoad();
+    return content;
 }
-
-MainInterface::~MainInterface() = default;
 
 void MainInterface::awakeFromNib()
 {

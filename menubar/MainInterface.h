@@ -10,8 +10,9 @@ namespace Ui {
 class StatusBarPopoverView;
 }
 
-// The main interface: the popover with its content view and controller, and the application
-// delegate, with outlets and actions connected. Owns all of it for the life of the process.
+// The main interface: the popover with its controller, and the application delegate. The
+// popover's content view, with its outlets and actions, is made when the popover first opens.
+// Owns all of it for the life of the process.
 class MainInterface
 {
 public:
@@ -28,6 +29,9 @@ public:
     AppDelegate &delegate() { return appDelegate; }
 
 private:
+    // The popover's content with its outlets and actions; made when the popover first opens.
+    QWidget *loadView();
+
     std::unique_ptr<Popover> popoverWindow;
     std::unique_ptr<Ui::StatusBarPopoverView> view;
     std::unique_ptr<StatusBarViewController> statusBarViewController;

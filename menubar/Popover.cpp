@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 // Room between the anchor and the popover, and between the popover and the screen's edge.
@@ -30,8 +32,21 @@ void Popover::setContentView(QWidget *view)
     layout()->addWidget(view);
 }
 
+void Popover::setContentLoader(std::function<QWidget *()> loader)
+{
+    contentLoader = std::move(loader);
+}
+
+QWidget *Popover::contentView()
+{
+    if (!content && contentLoader)
+        setContentView(std::exchange(contentLoader, nullptr)());
+    return content;
+}
+
 void Popover::showRelativeToRect(const QRect &anchor)
 {
+    contentView();
     adjustSize();
     QScreen *screen = QGuiApplication::screenAt(anchor.center());
     if (!screen)

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 // A frameless window that hangs below (or above) an anchor such as the tray icon and holds the
 // popover's content. It shows and hides only when told; Esc asks its owner to close it.
 class Popover : public QWidget
@@ -12,7 +14,11 @@ public:
     explicit Popover(QWidget *parent = nullptr);
 
     void setContentView(QWidget *view);
-    QWidget *contentView() const { return content; }
+    // Makes the content on first use, so that a popover nobody opens costs no widgets.
+    void setContentLoader(std::function<QWidget *()> loader);
+    // The content, made first if it is still to be made.
+    QWidget *contentView();
+    bool isContentLoaded() const { return content != nullptr; }
 
     // Shows the popover next to `anchor` (global coordinates): below it, or above it when the
     // anchor sits in the lower half of its screen, always wholly on that screen.
@@ -33,4 +39,5 @@ protected:
 
 private:
     QWidget *content = nullptr;
+    std::function<QWidget *()> contentLoader;
 };

@@ -63,6 +63,13 @@ void StatusBarViewController::awakeFromNib()
     downloadWallpapers();
 }
 
+void StatusBarViewController::viewDidLoad()
+{
+    showDay();
+    showNeighbours();
+    showTodayButton();
+}
+
 void StatusBarViewController::downloadWallpapers()
 {
     // Whether the pass got past its first step, for its last one.
@@ -85,16 +92,16 @@ void StatusBarViewController::jumpToToday()
 {
     queue.submit(
         [this]() -> SerialWorkQueue::Blocking {
-            todayButtonOutlet->setEnabled(false);
-            todayButtonOutlet->setText(tr("Fetching..."));
+            state.fetching = true;
+            showTodayButton();
             return fetchDays(-1, 0);
         },
         [this] {
             const QDate today = DateText::today();
             if (!jumpToDate(DateText::fromDate(today)))
                 jumpToDate(DateText::fromDate(today.addDays(-1)));
-            todayButtonOutlet->setEnabled(true);
-            todayButtonOutlet->setText(tr("Today !"));
+            state.fetching = false;
+            showTodayButton();
         });
 }
 
@@ -138,10 +145,11 @@ bool StatusBarViewController::jumpToDate(const QString &date)
         return false;
 
     const WallpaperInfo info = bingPictureManager->readWallpaperInfo(folder, date, region);
-    wallpaperInfoButtonOutlet->setText(descriptionFor(info.copyright));
+    state.description = descriptionFor(info.copyright);
     wallpaperInfoUrlString = info.copyrightLink;
-    dateTextFieldOutlet->setText(date);
-    showPreview(date, folder, region);
+    state.date = date;
+    state.picturePath = BingPictureManager::imageFilePath(folder, date, region);
+    showDay();
     SharedPreferences::setString(SharedPreferences::Key::currentSelectedImageDate, date);
     bingPictureManager->setWallpaper(folder, date, region);
     findNeighbours(date, folder, region);
@@ -155,28 +163,57 @@ void StatusBarViewController::findNeighbours(const QString &date, const QString 
     if (!day.isValid())
         return;
     // Calendar days: the day after a 23-hour or 25-hour day is neither skipped nor repeated.
-    const auto search = [&](QPushButton *button, QString &found, int direction) {
-        button->setEnabled(false);
+    const auto search = [&](QString &found, int direction) {
         for (int k = 1; k <= neighbourSearchDays; ++k) {
             const QString candidate = DateText::fromDate(day.addDays(direction * k));
             if (bingPictureManager->isWallpaperStored(folder, candidate, region)) {
                 found = candidate;
-                button->setEnabled(true);
-                return;
+                return true;
             }
         }
+        return false;
     };
-    search(previousDayButtonOutlet, previousDateString, -1);
-    search(nextDayButtonOutlet, nextDateString, +1);
+    state.previousEnabled = search(previousDateString, -1);
+    state.nextEnabled = search(nextDateString, +1);
+    showNeighbours();
 }
 
-void StatusBarViewController::showPreview(const QString &date, const QString &folder,
-                                          const QString &region)
+void StatusBarViewController::showDay()
+{
+    if (!state.date.isEmpty()) {
+        if (wallpaperInfoButtonOutlet)
+            wallpaperInfoButtonOutlet->setText(state.description);
+        if (dateTextFieldOutlet)
+            dateTextFieldOutlet->setText(state.date);
+        showPreview();
+    }
+    emit popoverStateChanged();
+}
+
+void StatusBarViewController::showNeighbours()
+{
+    if (state.previousEnabled && previousDayButtonOutlet)
+        previousDayButtonOutlet->setEnabled(*state.previousEnabled);
+    if (state.nextEnabled && nextDayButtonOutlet)
+        nextDayButtonOutlet->setEnabled(*state.nextEnabled);
+    emit popoverStateChanged();
+}
+
+void StatusBarViewController::showTodayButton()
+{
+    if (state.fetching && todayButtonOutlet) {
+        todayButtonOutlet->setEnabled(!*state.fetching);
+        todayButtonOutlet->setText(*state.fetching ? tr("Fetching...") : tr("Today !"));
+    }
+    emit popoverStateChanged();
+}
+
+void StatusBarViewController::showPreview()
 {
     QLabel *view = pictureViewOutlet;
     if (!view)
         return;
-    QImageReader reader(BingPictureManager::imageFilePath(folder, date, region));
+    QImageReader reader(state.picturePath);
     const qreal ratio = view->devicePixelRatioF();
     const QSize target = view->size() * ratio;
     const QSize full = reader.size();

@@ -31,6 +31,21 @@ struct StatusBarServices
     ArchiveSettings archive = ArchiveSettings::fromBuild();
 };
 
+// What the popover shows. The controller keeps it whether or not the popover's view exists yet,
+// and puts it into the view once that is made.
+struct PopoverState
+{
+    // The day shown, its description and its picture; all empty before the first jump.
+    QString date;
+    QString description;
+    QString picturePath;
+    // Whether the earlier and later days can be reached; unset until a jump has searched.
+    std::optional<bool> previousEnabled;
+    std::optional<bool> nextEnabled;
+    // Whether the Today action is fetching; unset until the first one starts.
+    std::optional<bool> fetching;
+};
+
 // The popover's controller: the hourly download pass, the day shown (its date, description,
 // link and preview) and the steps to the nearest stored days before and after it, and the
 // popover's other commands. The day shown is always the desktop picture of every screen.
@@ -56,6 +71,12 @@ public:
     // The shown day's picture, decoded at the size of the label.
     QLabel *pictureView() const { return pictureViewOutlet; }
     void setPictureView(QLabel *view) { pictureViewOutlet = view; }
+
+    // The outlets are connected (the popover's view was made, possibly long after start-up):
+    // shows what the controller holds.
+    void viewDidLoad();
+    // What the popover shows, or would show once it is made.
+    const PopoverState &popoverState() const { return state; }
 
     // Start-up: activation policy, the hourly timer, the remembered day (or today), a pass.
     void awakeFromNib();
@@ -99,6 +120,8 @@ public:
 signals:
     // A download pass or Today action has ended (for observers such as tests).
     void workItemFinished();
+    // popoverState() changed.
+    void popoverStateChanged();
 
 private:
     struct StoragePlace
@@ -112,8 +135,12 @@ private:
     // The blocking part that fetches days `first` to `last` into the storage place, or none
     // when there is no place.
     SerialWorkQueue::Blocking fetchDays(qsizetype first, qsizetype last);
-    void showPreview(const QString &date, const QString &folder, const QString &region);
     void findNeighbours(const QString &date, const QString &folder, const QString &region);
+    // Put the state into the outlets that are connected.
+    void showDay();
+    void showNeighbours();
+    void showTodayButton();
+    void showPreview();
 
     QTimer timerTask;
     std::unique_ptr<BingPictureManager> bingPictureManager;
@@ -126,6 +153,7 @@ private:
     QPointer<QPushButton> wallpaperInfoButtonOutlet;
     QPointer<QLabel> pictureViewOutlet;
 
+    PopoverState state;
     StatusBarServices services;
     SerialWorkQueue queue;
 };

@@ -69,6 +69,8 @@ private slots:
     void previousDayBeforeAnyJumpDoesNothing();
     void navigationSetsTheDesktopPicture();
     void todayButtonWhileFetching();
+    void aViewMadeLaterShowsWhatAnEagerOneShows_data();
+    void aViewMadeLaterShowsWhatAnEagerOneShows();
     void regionNamesTheFiles();
     void description_data();
     void description();
@@ -577,6 +579,103 @@ void StatusBarViewControllerTest::todayButtonWhileFetching()
     QVERIFY(todayButton->isEnabled());
     QCOMPARE(todayButton->text(), QStringLiteral("Today !"));
     QCOMPARE(date->text(), text(DateText::today()));
+}
+
+namespace {
+
+// What a popover's controls show, for comparing two of them.
+struct Shown
+{
+    QString date, description, today;
+    bool previous = false, next = false, todayEnabled = false;
+    QImage picture;
+    bool operator==(const Shown &) const = default;
+};
+
+} // namespace
+
+void StatusBarViewControllerTest::aViewMadeLaterShowsWhatAnEagerOneShows_data()
+{
+    QTest::addColumn<bool>("remembered");
+    QTest::newRow("a remembered day between two others") << true;
+    // The Today action ran before the popover existed: its button must read "Today !" again.
+    QTest::newRow("a first start") << false;
+}
+
+// The popover's widgets are made when it first opens; by then the controller may have shown a
+// day, searched its neighbours and run the Today action. The late view shows all of it.
+void StatusBarViewControllerTest::aViewMadeLaterShowsWhatAnEagerOneShows()
+{
+    QFETCH(bool, remembered);
+    const QDate day = DateText::today();
+    SharedPreferences::setString(Key::downloadedImagesStoragePath, folder.path());
+    serveDays(day, 1);
+    const QByteArray infoBytes = FakeArchive::answerFor(
+        {day.toString(QStringLiteral("yyyyMMdd")), QStringLiteral("A lake, Somewhere (© Someone)"),
+         QStringLiteral("https://example.com/"), QStringLiteral("/pictures/0.jpg")});
+    storeDay(day, {}, infoBytes);
+    storeDay(day.addDays(-3));
+    storeDay(day.addDays(2));
+
+    const auto shownBy = [this](StatusBarViewController &subject, bool connectFirst) {
+        QWidget box;
+        auto *prev = new QPushButton(&box);
+        auto *today = new QPushButton(QStringLiteral("as the interface file has it"), &box);
+        auto *following = new QPushButton(&box);
+        auto *dateLabel = new QLabel(&box);
+        auto *infoButton = new QPushButton(&box);
+        auto *pictureLabel = new QLabel(&box);
+        pictureLabel->resize(160, 90);
+        prev->setEnabled(false);
+        following->setEnabled(false);
+        const auto connectOutlets = [&] {
+            subject.setPreviousDayButton(prev);
+            subject.setTodayButton(today);
+            subject.setNextDayButton(following);
+            subject.setDateTextField(dateLabel);
+            subject.setWallpaperInfoButton(infoButton);
+            subject.setPictureView(pictureLabel);
+        };
+        if (connectFirst)
+            connectOutlets();
+        subject.awakeFromNib();
+        if (!subject.workQueue().isIdle()) {
+            QSignalSpy idle(&subject.workQueue(), &SerialWorkQueue::idle);
+            idle.wait(30000);
+        }
+        if (!connectFirst) {
+            connectOutlets();
+            subject.viewDidLoad();
+        }
+        return Shown{dateLabel->text(),
+                     infoButton->text(),
+                     today->text(),
+                     prev->isEnabled(),
+                     following->isEnabled(),
+                     today->isEnabled(),
+                     pictureLabel->pixmap().toImage()};
+    };
+
+    if (remembered)
+        SharedPreferences::setString(Key::currentSelectedImageDate, text(day));
+    const Shown eager = shownBy(*controller, true);
+    QCOMPARE(eager.date, text(day));
+    QCOMPARE(eager.description, QStringLiteral("A lake\n Somewhere \n© Someone"));
+    QVERIFY(eager.previous && eager.next && eager.todayEnabled);
+    QCOMPARE(eager.today, remembered ? QStringLiteral("as the interface file has it")
+                                     : QStringLiteral("Today !"));
+    QVERIFY(!eager.picture.isNull());
+
+    if (!remembered)
+        SharedPreferences::removeAllPreferences();
+    SharedPreferences::setString(Key::downloadedImagesStoragePath, folder.path());
+    if (remembered)
+        SharedPreferences::setString(Key::currentSelectedImageDate, text(day));
+    ArchiveSettings settings{archive->origin(), archive->origin()};
+    StatusBarViewController late(
+        StatusBarServices{*http, backend, policy, workspace, loginItems, settings});
+    const Shown later = shownBy(late, false);
+    QVERIFY(later == eager);
 }
 
 void StatusBarViewControllerTest::regionNamesTheFiles()
