@@ -72,36 +72,41 @@ void StatusBarViewController::viewDidLoad()
 
 void StatusBarViewController::downloadWallpapers()
 {
+    auto report = std::make_shared<FetchReport>();
+    report->downloadPass = true;
     // Whether the pass got past its first step, for its last one.
     auto downloading = std::make_shared<bool>(false);
     queue.submit(
-        [this, downloading]() -> SerialWorkQueue::Blocking {
+        [this, downloading, report]() -> SerialWorkQueue::Blocking {
             if (!SharedPreferences::boolValue(SharedPreferences::Key::willAutoDownloadNewImages))
                 return {};
             *downloading = true;
-            return fetchDays(-1, bingPictureManager->pastWallpapersRange);
+            return fetchDays(-1, bingPictureManager->pastWallpapersRange, report);
         },
-        [this, downloading] {
+        [this, downloading, report] {
             if (*downloading &&
                 SharedPreferences::boolValue(SharedPreferences::Key::willAutoChangeWallpaper))
                 jumpToDate(DateText::fromDate(DateText::today()));
+            emit fetchFinished(*report);
         });
 }
 
 void StatusBarViewController::jumpToToday()
 {
+    auto report = std::make_shared<FetchReport>();
     queue.submit(
-        [this]() -> SerialWorkQueue::Blocking {
+        [this, report]() -> SerialWorkQueue::Blocking {
             state.fetching = true;
             showTodayButton();
-            return fetchDays(-1, 0);
+            return fetchDays(-1, 0, report);
         },
-        [this] {
+        [this, report] {
             const QDate today = DateText::today();
             if (!jumpToDate(DateText::fromDate(today)))
                 jumpToDate(DateText::fromDate(today.addDays(-1)));
             state.fetching = false;
             showTodayButton();
+            emit fetchFinished(*report);
         });
 }
 
@@ -118,18 +123,28 @@ std::optional<StatusBarViewController::StoragePlace> StatusBarViewController::st
     return StoragePlace{*folder, *region};
 }
 
-SerialWorkQueue::Blocking StatusBarViewController::fetchDays(qsizetype first, qsizetype last)
+SerialWorkQueue::Blocking
+StatusBarViewController::fetchDays(qsizetype first, qsizetype last,
+                                   const std::shared_ptr<FetchReport> &report)
 {
     const auto place = storagePlace();
     if (!place)
         return {};
+    report->queried = true;
     BingPictureManager *manager = bingPictureManager.get();
-    return [manager, place = *place, first, last] {
+    const BingPictureManager::FetchOptions options;
+    // The report is only touched here until the blocking part has ended.
+    return [manager, place = *place, first, last, options, report] {
         for (qsizetype index = first; index <= last; ++index) {
             // Quitting stops the pass between two days.
             if (QThread::currentThread()->isInterruptionRequested())
                 return;
-            manager->fetchWallpaper(place.folder, index, place.region);
+            const BingPictureManager::FetchOutcome outcome =
+                manager->fetchWallpaper(place.folder, index, place.region, options);
+            if (outcome.answered)
+                ++report->answered;
+            if (outcome.pictureStored)
+                report->storedDays.append(outcome.date);
         }
     };
 }

@@ -46,6 +46,21 @@ struct PopoverState
     std::optional<bool> fetching;
 };
 
+// What one download pass or Today action fetched, told when it has ended.
+struct FetchReport
+{
+    // A download pass; false for the Today action.
+    bool downloadPass = false;
+    // It asked the archive (for a pass: automatic download was on and the folder known).
+    bool queried = false;
+    // Archive queries that got a complete answer.
+    int answered = 0;
+    // Days ("yyyy-MM-dd") whose picture it stored, in the order fetched.
+    QStringList storedDays;
+};
+
+Q_DECLARE_METATYPE(FetchReport)
+
 // The popover's controller: the hourly download pass, the day shown (its date, description,
 // link and preview) and the steps to the nearest stored days before and after it, and the
 // popover's other commands. The day shown is always the desktop picture of every screen.
@@ -122,6 +137,8 @@ signals:
     void workItemFinished();
     // popoverState() changed.
     void popoverStateChanged();
+    // A download pass or Today action has ended, its jump included.
+    void fetchFinished(const FetchReport &report);
 
 private:
     struct StoragePlace
@@ -132,9 +149,10 @@ private:
 
     // The storage folder and region as the preferences give them; nothing when one is absent.
     static std::optional<StoragePlace> storagePlace();
-    // The blocking part that fetches days `first` to `last` into the storage place, or none
-    // when there is no place.
-    SerialWorkQueue::Blocking fetchDays(qsizetype first, qsizetype last);
+    // The blocking part that fetches days `first` to `last` into the storage place, telling
+    // `report` what it did, or none when there is no place.
+    SerialWorkQueue::Blocking fetchDays(qsizetype first, qsizetype last,
+                                        const std::shared_ptr<FetchReport> &report);
     void findNeighbours(const QString &date, const QString &folder, const QString &region);
     // Put the state into the outlets that are connected.
     void showDay();

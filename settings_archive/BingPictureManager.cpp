@@ -79,31 +79,42 @@ BingPictureManager::BingPictureManager(HttpClient &client, WallpaperBackend &bac
 void BingPictureManager::fetchWallpaper(const QString &storageFolder, qsizetype index,
                                         const QString &region)
 {
+    fetchWallpaper(storageFolder, index, region, FetchOptions());
+}
+
+BingPictureManager::FetchOutcome BingPictureManager::fetchWallpaper(const QString &storageFolder,
+                                                                    qsizetype index,
+                                                                    const QString &region,
+                                                                    const FetchOptions &options)
+{
+    FetchOutcome outcome;
     const QString query = settings.archiveOrigin +
                           QStringLiteral("/HpImageArchive.aspx?format=js&n=1&idx=") +
                           QString::number(index) + QStringLiteral("&cc=") + region;
     const std::optional<QByteArray> answer = fetchAnswer(query);
     if (!answer)
-        return;
+        return outcome;
+    outcome.answered = true;
 
     const std::optional<QJsonObject> image = firstImage(*answer);
     if (!image) {
         qCDebug(lcArchive) << "no usable images entry in the answer to" << query;
-        return;
+        return outcome;
     }
     const std::optional<QString> startdate = stringMember(*image, u"startdate");
     if (!startdate)
-        return;
+        return outcome;
     const std::optional<QString> url = stringMember(*image, u"url");
     if (!url)
-        return;
+        return outcome;
     const QDate day = DateText::fromArchiveDate(*startdate);
     if (!day.isValid()) {
         qCDebug(lcArchive) << "startdate is no day:" << *startdate;
-        return;
+        return outcome;
     }
 
     const QString date = DateText::fromDate(day);
+    outcome.date = date;
     const QString infoPath = infoFilePath(storageFolder, date, region);
     const QString imagePath = imageFilePath(storageFolder, date, region);
 
@@ -116,12 +127,14 @@ void BingPictureManager::fetchWallpaper(const QString &storageFolder, qsizetype 
             qCDebug(lcArchive) << "could not write" << infoPath << info.errorString();
     }
 
-    if (exists(imagePath))
-        return;
+    if (exists(imagePath) || !options.downloadPicture)
+        return outcome;
 
     createStorageDirectory(storageFolder);
     const bool hasScheme = url->contains(u"http://") || url->contains(u"https://");
-    downloadPicture(hasScheme ? *url : settings.pictureOrigin + *url, imagePath);
+    outcome.pictureStored =
+        downloadPicture(hasScheme ? *url : settings.pictureOrigin + *url, imagePath);
+    return outcome;
 }
 
 std::optional<QByteArray> BingPictureManager::fetchAnswer(const QString &query)
@@ -145,20 +158,20 @@ std::optional<QByteArray> BingPictureManager::fetchAnswer(const QString &query)
     return body;
 }
 
-void BingPictureManager::downloadPicture(const QString &address, const QString &path)
+bool BingPictureManager::downloadPicture(const QString &address, const QString &path)
 {
     const QUrl url(address, QUrl::StrictMode);
     // Only web addresses are fetched: the answer must not make us read local files.
     if (!url.isValid() || !isHttpUrl(url)) {
         qCDebug(lcArchive) << "picture address refused:" << address;
-        return;
+        return false;
     }
     netRequest.setUrl(url);
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         qCDebug(lcArchive) << "cannot write" << path << file.errorString();
-        return;
+        return false;
     }
 
     // The picture goes to disk as it arrives; its first bytes decide whether it is one.
@@ -179,13 +192,15 @@ void BingPictureManager::downloadPicture(const QString &address, const QString &
 
     const bool success = result.status >= 200 && result.status < 300;
     if (result.completed && success && PictureSignature::matches(head)) {
-        if (!file.commit())
-            qCDebug(lcArchive) << "could not store" << path << file.errorString();
-        return;
+        if (file.commit())
+            return true;
+        qCDebug(lcArchive) << "could not store" << path << file.errorString();
+        return false;
     }
     qCDebug(lcArchive) << "picture not stored: status" << result.status << "completed"
                        << result.completed;
     file.cancelWriting();
+    return false;
 }
 
 QString BingPictureManager::wallpaperFilePath(const QString &storageFolder, const QString &date,

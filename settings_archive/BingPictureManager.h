@@ -20,6 +20,24 @@
 class BingPictureManager
 {
 public:
+    // How one fetch goes beyond what the archive's answer names; the defaults fetch exactly
+    // what it names.
+    struct FetchOptions
+    {
+        // False (a metered connection): the answer is stored, the picture is not fetched.
+        bool downloadPicture = true;
+    };
+    // What one fetch did, for the pass that made it.
+    struct FetchOutcome
+    {
+        // The archive's query got a complete answer (whatever it held).
+        bool answered = false;
+        // The day the answer named ("yyyy-MM-dd"); empty when it named none.
+        QString date;
+        // This call stored the day's picture.
+        bool pictureStored = false;
+    };
+
     BingPictureManager(HttpClient &client, WallpaperBackend &backend,
                        ArchiveSettings archive = ArchiveSettings::fromBuild());
     BingPictureManager(const BingPictureManager &) = delete;
@@ -30,6 +48,9 @@ public:
     // the picture unless it exists. Blocks until done; every failure ends the call quietly,
     // and nothing incomplete is ever left at a final name. Calls must not overlap.
     void fetchWallpaper(const QString &storageFolder, qsizetype index, const QString &region);
+    // The same, with options, telling what it did.
+    FetchOutcome fetchWallpaper(const QString &storageFolder, qsizetype index,
+                                const QString &region, const FetchOptions &options);
 
     static QString wallpaperFilePath(const QString &storageFolder, const QString &date,
                                      const QString &region, const QString &extension);
@@ -55,7 +76,8 @@ public:
 
 private:
     std::optional<QByteArray> fetchAnswer(const QString &query);
-    void downloadPicture(const QString &address, const QString &path);
+    // Whether the picture was stored.
+    bool downloadPicture(const QString &address, const QString &path);
 
     HttpClient &httpClient;
     WallpaperBackend &wallpaperBackend;

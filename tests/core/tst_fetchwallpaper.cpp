@@ -197,6 +197,54 @@ private slots:
         QCOMPARE(readFile(folder + QStringLiteral("/2017-03-15_US.jpg")), picture);
     }
 
+    // What a call tells its pass: whether the archive answered, which day it named, and
+    // whether this call stored the picture.
+    void tellsWhatItDid_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<bool>("pictureStored");
+        QTest::newRow("a new day") << "new" << true << "2017-03-15" << true;
+        QTest::newRow("a stored day") << "stored" << true << "2017-03-15" << false;
+        QTest::newRow("answers only") << "answers only" << true << "2017-03-15" << false;
+        QTest::newRow("the picture fails") << "picture fails" << true << "2017-03-15" << false;
+        QTest::newRow("an error page") << "not json" << true << "" << false;
+        QTest::newRow("no answer") << "closed" << false << "" << false;
+    }
+    void tellsWhatItDid()
+    {
+        QFETCH(QString, situation);
+        QFETCH(bool, answered);
+        QFETCH(QString, date);
+        QFETCH(bool, pictureStored);
+        BingPictureManager::FetchOptions options;
+        if (situation == u"stored")
+            writeFile(folder + QStringLiteral("/2017-03-15_US.jpg"), picture);
+        if (situation == u"answers only")
+            options.downloadPicture = false;
+        if (situation == u"picture fails")
+            pictures->setFault(picturePath, Fault{FaultKind::Status, 404, 0, 0, {}});
+        if (situation == u"not json")
+            archive->setFault(QStringLiteral("/HpImageArchive.aspx"),
+                              Fault{FaultKind::Status, 500, 0, 0, {}});
+        if (situation == u"closed")
+            archive->setFault(QStringLiteral("/HpImageArchive.aspx"),
+                              Fault{FaultKind::CloseConnection, 0, 0, 0, {}});
+
+        const BingPictureManager::FetchOutcome outcome =
+            manager->fetchWallpaper(folder, 0, QStringLiteral("US"), options);
+
+        QCOMPARE(outcome.answered, answered);
+        QCOMPARE(outcome.date, date);
+        QCOMPARE(outcome.pictureStored, pictureStored);
+        QCOMPARE(pictures->requests().isEmpty(),
+                 situation != u"new" && situation != u"picture fails");
+        // Answers only: the day's info is kept, so a later pass fetches just the picture.
+        if (situation == u"answers only")
+            QCOMPARE(stored(), QStringList{QStringLiteral("2017-03-15_US.json")});
+    }
+
     void createsTheFolderWithItsParents()
     {
         folder = root->path() + QStringLiteral("/not/there/yet");

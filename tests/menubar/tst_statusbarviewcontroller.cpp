@@ -55,6 +55,8 @@ private slots:
     void downloadPassFetchesEveryDayInOrder_data();
     void downloadPassFetchesEveryDayInOrder();
     void downloadPassDoesNothingWhileDownloadIsOff();
+    void fetchReportTellsWhatWasFetched_data();
+    void fetchReportTellsWhatWasFetched();
     void hourlyPassShowsTodayOnlyWhenAsked_data();
     void hourlyPassShowsTodayOnlyWhenAsked();
     void startUpShowsTheRememberedDay();
@@ -286,6 +288,54 @@ void StatusBarViewControllerTest::downloadPassDoesNothingWhileDownloadIsOff()
     // Not even the change to today: the pass stops at its first step.
     QVERIFY(backend.calls.isEmpty());
     QVERIFY(date->text().isEmpty());
+}
+
+void StatusBarViewControllerTest::fetchReportTellsWhatWasFetched_data()
+{
+    QTest::addColumn<QString>("work");
+    QTest::addColumn<bool>("download");
+    QTest::addColumn<bool>("archiveUp");
+    QTest::addColumn<bool>("queried");
+    QTest::addColumn<int>("answered");
+    QTest::addColumn<int>("stored");
+
+    // Three days served: the pass stores each once (-1 and 0 both name today).
+    QTest::newRow("pass") << "pass" << true << true << true << 17 << 3;
+    QTest::newRow("pass, download off") << "pass" << false << true << false << 0 << 0;
+    QTest::newRow("pass, archive down") << "pass" << true << false << true << 0 << 0;
+    QTest::newRow("today") << "today" << false << true << true << 2 << 1;
+}
+
+void StatusBarViewControllerTest::fetchReportTellsWhatWasFetched()
+{
+    QFETCH(QString, work);
+    QFETCH(bool, download);
+    QFETCH(bool, archiveUp);
+    QFETCH(bool, queried);
+    QFETCH(int, answered);
+    QFETCH(int, stored);
+    serveDays(DateText::today(), 3);
+    if (!archiveUp)
+        archive->setFault(QStringLiteral("/HpImageArchive.aspx"),
+                          {FakeArchive::FaultKind::CloseConnection, 0, 0, 0, {}});
+    SharedPreferences::setString(Key::downloadedImagesStoragePath, folder.path());
+    SharedPreferences::setBool(Key::willAutoDownloadNewImages, download);
+    QSignalSpy reports(controller.get(), &StatusBarViewController::fetchFinished);
+
+    if (work == u"pass")
+        controller->downloadWallpapers();
+    else
+        controller->jumpToToday();
+    waitForIdle();
+
+    QCOMPARE(reports.size(), 1);
+    const auto report = reports.first().first().value<FetchReport>();
+    QCOMPARE(report.downloadPass, work == u"pass");
+    QCOMPARE(report.queried, queried);
+    QCOMPARE(report.answered, answered);
+    QCOMPARE(report.storedDays.size(), stored);
+    if (stored > 0)
+        QCOMPARE(report.storedDays.first(), text(DateText::today()));
 }
 
 void StatusBarViewControllerTest::hourlyPassShowsTodayOnlyWhenAsked_data()
