@@ -1,13 +1,17 @@
 #include "FakeArchive.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QHostAddress>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
+
+#include <zlib.h>
 
 namespace {
 
@@ -28,6 +32,8 @@ QByteArray reason(int status)
         return "Bad Request";
     case 403:
         return "Forbidden";
+    case 206:
+        return "Partial Content";
     case 404:
         return "Not Found";
     case 500:
@@ -72,6 +78,28 @@ void generate(QByteArray &out, qint64 offset, qint64 count, const QByteArray &pr
 
 const QByteArray jpegSignature("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11);
 
+// The bytes as a gzip member (header, deflate stream, CRC-32 and length).
+QByteArray gzip(const QByteArray &bytes)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    QByteArray out(qsizetype(deflateBound(&stream, uLong(bytes.size()))) + 32, Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
+    stream.avail_in = uInt(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = uInt(out.size());
+    deflate(&stream, Z_FINISH);
+    out.truncate(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return out;
+}
+
+void putBigEndian(QByteArray &bytes, qsizetype at, quint32 value, int width)
+{
+    for (int i = 0; i < width; ++i)
+        bytes[at + i] = char(value >> (8 * (width - 1 - i)));
+}
+
 } // namespace
 
 struct FakeArchive::Connection
@@ -85,6 +113,13 @@ struct FakeArchive::Connection
     qint64 generatedSent = 0;
     qint64 generatedTotal = -1;
     QByteArray generatedPrefix;
+    // A body sent a few bytes at a time (Trickle).
+    QByteArray trickleBody;
+    qint64 trickleSent = 0;
+    qint64 trickleStep = 1;
+    QTimer *trickleTimer = nullptr;
+
+    ~Connection() { delete trickleTimer; }
 };
 
 FakeArchive::FakeArchive(QObject *parent) : QObject(parent)
@@ -175,6 +210,30 @@ QByteArray FakeArchive::answerFor(const Day &day)
            "\"next\":\"Next image\",\"walle\":\"This image is not available to download as "
            "wallpaper.\",\"walls\":\"Download this image. Use of this image is restricted to "
            "wallpaper only.\"}}";
+}
+
+QByteArray FakeArchive::pictureBomb(const char *format, QSize claimed)
+{
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    if (qstrcmp(format, "PNG") == 0) {
+        // IHDR comes first: width at 16, height at 20, its CRC (over type and data) at 29.
+        putBigEndian(bytes, 16, quint32(claimed.width()), 4);
+        putBigEndian(bytes, 20, quint32(claimed.height()), 4);
+        putBigEndian(bytes, 29,
+                     quint32(crc32(0, reinterpret_cast<const Bytef *>(bytes.constData() + 12), 17)),
+                     4);
+    } else {
+        // The baseline frame header: FF C0, length, precision, height, width.
+        const qsizetype frame = bytes.indexOf("\xFF\xC0");
+        putBigEndian(bytes, frame + 5, quint32(claimed.height()), 2);
+        putBigEndian(bytes, frame + 7, quint32(claimed.width()), 2);
+    }
+    return bytes;
 }
 
 void FakeArchive::onNewConnection()
@@ -281,6 +340,14 @@ FakeArchive::Response FakeArchive::respond(const Request &request)
             break;
         case FaultKind::DelayHeaders:
             break;
+        case FaultKind::GzipDamaged:
+        case FaultKind::GzipBadChecksum:
+        case FaultKind::GzipCut:
+        case FaultKind::CloseDelimitedCut:
+        case FaultKind::PartialContent:
+        case FaultKind::Trickle:
+            response.shaping = fault;
+            break;
         }
     }
 
@@ -354,6 +421,10 @@ void FakeArchive::send(Connection *connection, const Response &response, bool ke
         head += "Content-Length: " + QByteArray::number(length) + "\r\n";
     for (const auto &[name, value] : response.headers)
         head += name + ": " + value + "\r\n";
+    if (response.shaping) {
+        sendShaped(connection, response, head.left(head.indexOf("\r\n") + 2));
+        return;
+    }
     head += connection->keepAlive ? "Connection: keep-alive\r\n" : "Connection: close\r\n";
     head += "\r\n";
     socket->write(head);
@@ -392,6 +463,93 @@ void FakeArchive::pump(Connection *connection)
         connection->generatedTotal = -1;
         finishResponse(connection);
     }
+}
+
+// `statusLine` is the answer's first line; the headers are made here to fit the fault.
+void FakeArchive::sendShaped(Connection *connection, const Response &response,
+                             QByteArray statusLine)
+{
+    QTcpSocket *socket = connection->socket;
+    const Fault &fault = *response.shaping;
+    QByteArray headers = "Content-Type: " + response.contentType + "\r\n";
+    for (const auto &[name, value] : response.headers)
+        headers += name + ": " + value + "\r\n";
+    const auto sendWhole = [&](const QByteArray &body) {
+        socket->write(statusLine + headers + "Content-Length: " + QByteArray::number(body.size()) +
+                      (connection->keepAlive ? "\r\nConnection: keep-alive\r\n\r\n"
+                                             : "\r\nConnection: close\r\n\r\n") +
+                      body);
+        finishResponse(connection);
+    };
+
+    switch (fault.kind) {
+    case FaultKind::GzipDamaged:
+    case FaultKind::GzipBadChecksum:
+    case FaultKind::GzipCut: {
+        QByteArray body = gzip(response.body);
+        if (fault.kind == FaultKind::GzipDamaged) {
+            // The stream itself, well clear of the 10-byte header and the 8-byte trailer.
+            for (qsizetype at = 10 + (body.size() - 18) / 2, end = qMin(at + 16, body.size() - 8);
+                 at < end; ++at)
+                body[at] = char(~body[at]);
+        } else if (fault.kind == FaultKind::GzipBadChecksum) {
+            body[body.size() - 8] = char(~body[body.size() - 8]);
+        } else {
+            body.truncate(fault.cutAfter > 0 ? qMin(fault.cutAfter, body.size()) : body.size() / 2);
+        }
+        headers += "Content-Encoding: gzip\r\n";
+        sendWhole(body);
+        return;
+    }
+    case FaultKind::PartialContent: {
+        const qint64 part = qMin(fault.cutAfter, qint64(response.body.size()));
+        statusLine = "HTTP/1.1 206 " + reason(206) + "\r\n";
+        headers += "Content-Range: bytes 0-" + QByteArray::number(part - 1) + '/' +
+                   QByteArray::number(response.body.size()) + "\r\n";
+        sendWhole(response.body.left(part));
+        return;
+    }
+    case FaultKind::CloseDelimitedCut:
+        // An HTTP/1.0 answer ends where the connection does; nothing tells it was cut.
+        statusLine.replace(0, 8, "HTTP/1.0");
+        connection->keepAlive = false;
+        socket->write(statusLine + headers + "Connection: close\r\n\r\n" +
+                      response.body.left(fault.cutAfter));
+        socket->disconnectFromHost();
+        return;
+    case FaultKind::Trickle:
+        socket->write(statusLine + headers + "Content-Length: " +
+                      QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n\r\n");
+        connection->keepAlive = false;
+        connection->trickleBody = response.body;
+        connection->trickleSent = 0;
+        connection->trickleStep = qMax<qint64>(1, fault.stepBytes);
+        delete connection->trickleTimer;
+        connection->trickleTimer = new QTimer;
+        connection->trickleTimer->setInterval(fault.delayMs);
+        connect(connection->trickleTimer, &QTimer::timeout, this,
+                [this, connection] { trickle(connection); });
+        connection->trickleTimer->start();
+        return;
+    default:
+        sendWhole(response.body);
+        return;
+    }
+}
+
+void FakeArchive::trickle(Connection *connection)
+{
+    if (!connection->socket)
+        return;
+    const QByteArray step =
+        connection->trickleBody.mid(connection->trickleSent, connection->trickleStep);
+    connection->socket->write(step);
+    connection->trickleSent += step.size();
+    if (connection->trickleSent < connection->trickleBody.size())
+        return;
+    connection->trickleTimer->stop();
+    ++tricklesFinished;
+    finishResponse(connection);
 }
 
 void FakeArchive::finishResponse(Connection *connection)
