@@ -2,6 +2,7 @@
 
 #include "DateText.h"
 #include "Logging.h"
+#include "PictureCheck.h"
 #include "PictureSignature.h"
 
 #include <QDir>
@@ -134,7 +135,9 @@ std::optional<QByteArray> BingPictureManager::fetchAnswer(const QString &query)
     }
 
     QByteArray body;
-    const HttpClient::Result result = httpClient.get(netRequest, [&](QByteArrayView chunk) {
+    HttpClient::Limits limits;
+    limits.deadline = settings.answerDeadline;
+    const HttpClient::Result result = httpClient.get(netRequest, limits, [&](QByteArrayView chunk) {
         if (body.size() + chunk.size() > settings.maxAnswerBytes)
             return false;
         body.append(chunk);
@@ -164,7 +167,10 @@ void BingPictureManager::downloadPicture(const QString &address, const QString &
     // The picture goes to disk as it arrives; its first bytes decide whether it is one.
     QByteArray head;
     qint64 received = 0;
-    const HttpClient::Result result = httpClient.get(netRequest, [&](QByteArrayView chunk) {
+    HttpClient::Limits limits;
+    limits.progressWindow = settings.pictureProgressWindow;
+    limits.progressBytes = settings.pictureProgressBytes;
+    const HttpClient::Result result = httpClient.get(netRequest, limits, [&](QByteArrayView chunk) {
         received += chunk.size();
         if (received > settings.maxPictureBytes)
             return false;
@@ -177,8 +183,9 @@ void BingPictureManager::downloadPicture(const QString &address, const QString &
         return file.write(chunk.data(), chunk.size()) == chunk.size();
     });
 
-    const bool success = result.status >= 200 && result.status < 300;
-    if (result.completed && success && PictureSignature::matches(head)) {
+    // A part of a picture (206) is no picture, whatever its status class says.
+    const bool success = result.status >= 200 && result.status < 300 && result.status != 206;
+    if (result.completed && success && isWholePicture(file)) {
         if (!file.commit())
             qCDebug(lcArchive) << "could not store" << path << file.errorString();
         return;
@@ -186,6 +193,16 @@ void BingPictureManager::downloadPicture(const QString &address, const QString &
     qCDebug(lcArchive) << "picture not stored: status" << result.status << "completed"
                        << result.completed;
     file.cancelWriting();
+}
+
+bool BingPictureManager::isWholePicture(QSaveFile &file)
+{
+    // The temporary file is read back through its own handle: it may have no name yet.
+    QFile written;
+    if (!file.flush() ||
+        !written.open(file.handle(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return false;
+    return PictureCheck::isWholePicture(written);
 }
 
 QString BingPictureManager::wallpaperFilePath(const QString &storageFolder, const QString &date,

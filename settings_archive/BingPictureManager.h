@@ -10,6 +10,8 @@
 
 #include <optional>
 
+class QSaveFile;
+
 // The client of the picture archive and the owner of the storage folder's layout: fetches a
 // day's description and picture into the folder, and reads back and shows what is stored.
 // It reads no preferences; callers pass the folder and the region in.
@@ -28,7 +30,8 @@ public:
     // Asks the archive for day `index` (0 today, 1 yesterday, -1 tomorrow where it has one)
     // of `region`, stores the answer as the day's info file unless one exists, then downloads
     // the picture unless it exists. Blocks until done; every failure ends the call quietly,
-    // and nothing incomplete is ever left at a final name. Calls must not overlap.
+    // and nothing incomplete is ever left at a final name: a picture is kept only when it
+    // arrived whole, with a success status, and decodes. Calls must not overlap.
     void fetchWallpaper(const QString &storageFolder, qsizetype index, const QString &region);
 
     static QString wallpaperFilePath(const QString &storageFolder, const QString &date,
@@ -56,6 +59,7 @@ public:
 private:
     std::optional<QByteArray> fetchAnswer(const QString &query);
     void downloadPicture(const QString &address, const QString &path);
+    static bool isWholePicture(QSaveFile &file);
 
     HttpClient &httpClient;
     WallpaperBackend &wallpaperBackend;
