@@ -4,8 +4,11 @@
 #include "Logging.h"
 #include "PictureCheck.h"
 #include "PictureSignature.h"
+#include "StorageNames.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -66,6 +69,16 @@ bool isHttpUrl(const QUrl &url)
     return url.scheme() == u"http" || url.scheme() == u"https";
 }
 
+// A day of the folder that the date and the region can name; a hand-edited date or region
+// that would reach outside the folder names none.
+bool namesAFile(const QString &date, const QString &region)
+{
+    return StorageNames::isNamePart(date) && StorageNames::isNamePart(region);
+}
+
+// Our temporary files younger than this may still be in use.
+constexpr qint64 staleTemporarySeconds = 3600;
+
 } // namespace
 
 BingPictureManager::BingPictureManager(HttpClient &client, WallpaperBackend &backend,
@@ -80,6 +93,10 @@ BingPictureManager::BingPictureManager(HttpClient &client, WallpaperBackend &bac
 void BingPictureManager::fetchWallpaper(const QString &storageFolder, qsizetype index,
                                         const QString &region)
 {
+    if (!StorageNames::isNamePart(region)) {
+        qCDebug(lcArchive) << "region names no file:" << region;
+        return;
+    }
     const QString query = settings.archiveOrigin +
                           QStringLiteral("/HpImageArchive.aspx?format=js&n=1&idx=") +
                           QString::number(index) + QStringLiteral("&cc=") + region;
@@ -205,6 +222,20 @@ bool BingPictureManager::isWholePicture(QSaveFile &file)
     return PictureCheck::isWholePicture(written);
 }
 
+void BingPictureManager::removeStaleTemporaryFiles(const QString &storageFolder)
+{
+    const QDateTime staleBefore = QDateTime::currentDateTimeUtc().addSecs(-staleTemporarySeconds);
+    QDirIterator entries(storageFolder, QDir::Files | QDir::Hidden | QDir::System);
+    while (entries.hasNext()) {
+        const QFileInfo entry = entries.nextFileInfo();
+        if (entry.isSymLink() || !StorageNames::isTemporaryName(entry.fileName()) ||
+            entry.lastModified().toUTC() >= staleBefore)
+            continue;
+        if (!QFile::remove(entry.filePath()))
+            qCDebug(lcArchive) << "could not remove" << entry.filePath();
+    }
+}
+
 QString BingPictureManager::wallpaperFilePath(const QString &storageFolder, const QString &date,
                                               const QString &region, const QString &extension)
 {
@@ -233,13 +264,15 @@ void BingPictureManager::createStorageDirectory(const QString &path)
 bool BingPictureManager::isWallpaperStored(const QString &storageFolder, const QString &date,
                                            const QString &region) const
 {
-    return exists(imageFilePath(storageFolder, date, region));
+    return namesAFile(date, region) && exists(imageFilePath(storageFolder, date, region));
 }
 
 WallpaperInfo BingPictureManager::readWallpaperInfo(const QString &storageFolder,
                                                     const QString &date,
                                                     const QString &region) const
 {
+    if (!namesAFile(date, region))
+        return {};
     const std::optional<QByteArray> json = readAsUtf8(infoFilePath(storageFolder, date, region));
     if (!json)
         return {};
@@ -259,7 +292,7 @@ void BingPictureManager::setWallpaper(const QString &storageFolder, const QStrin
                                       const QString &region)
 {
     const QString path = imageFilePath(storageFolder, date, region);
-    if (!exists(path))
+    if (!namesAFile(date, region) || !exists(path))
         return;
     const QString picture = QFileInfo(path).absoluteFilePath();
     const QList<DesktopScreen> screens = wallpaperBackend.screens();

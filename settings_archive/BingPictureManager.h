@@ -32,6 +32,9 @@ public:
     // the picture unless it exists. Blocks until done; every failure ends the call quietly,
     // and nothing incomplete is ever left at a final name: a picture is kept only when it
     // arrived whole, with a success status, and decodes. Calls must not overlap.
+    //
+    // A region or date that contains "/", "\", a control character or is "." or ".." names
+    // no file here: nothing is fetched for it, and it is never stored.
     void fetchWallpaper(const QString &storageFolder, qsizetype index, const QString &region);
 
     static QString wallpaperFilePath(const QString &storageFolder, const QString &date,
@@ -42,6 +45,10 @@ public:
                                 const QString &region);
     // Creates the folder and its missing parents; failures are left to the write that follows.
     static void createStorageDirectory(const QString &path);
+    // Removes the store's own temporary files in the folder that are older than an hour
+    // (downloads cut short where the file system has no unnamed temporary files); nothing
+    // else is touched.
+    static void removeStaleTemporaryFiles(const QString &storageFolder);
 
     // Whether the day's picture file exists; the info file is not consulted.
     bool isWallpaperStored(const QString &storageFolder, const QString &date,
