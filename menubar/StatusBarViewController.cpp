@@ -5,6 +5,7 @@
 #include "GeneralPreferencesViewController.h"
 #include "PreferencesWindowController.h"
 #include "SharedPreferences.h"
+#include "StorageNames.h"
 
 #include <QCoreApplication>
 #include <QImageReader>
@@ -101,7 +102,7 @@ std::optional<StatusBarViewController::StoragePlace> StatusBarViewController::st
 {
     const auto folder =
         SharedPreferences::stringValue(SharedPreferences::Key::downloadedImagesStoragePath);
-    if (!folder)
+    if (!folder || !StorageNames::isUsableFolder(*folder))
         return std::nullopt;
     const auto region =
         SharedPreferences::stringValue(SharedPreferences::Key::currentSelectedBingRegion);
@@ -117,6 +118,7 @@ SerialWorkQueue::Blocking StatusBarViewController::fetchDays(qsizetype first, qs
         return {};
     BingPictureManager *manager = bingPictureManager.get();
     return [manager, place = *place, first, last] {
+        BingPictureManager::removeStaleTemporaryFiles(place.folder);
         for (qsizetype index = first; index <= last; ++index) {
             // Quitting stops the pass between two days.
             if (QThread::currentThread()->isInterruptionRequested())
