@@ -76,6 +76,54 @@ void generate(QByteArray &out, qint64 offset, qint64 count, const QByteArray &pr
     }
 }
 
+// A whole JPEG of `total` bytes, made as it is sent like the noise above: the start of an
+// image, comment segments of noise, then `tail` (a small JPEG without its start marker).
+void generatePicture(QByteArray &out, qint64 offset, qint64 count, qint64 total,
+                     const QByteArray &tail)
+{
+    constexpr qint64 segment = 65537; // FF FE, a length of 65535, 65533 bytes of noise
+    const qint64 tailStart = total - tail.size();
+    qint64 full = (tailStart - 2) / segment;
+    qint64 rest = (tailStart - 2) % segment;
+    if (rest > 0 && rest < 4) {
+        // No segment is shorter than its four header bytes: the last two share what is left.
+        --full;
+        rest += segment;
+    }
+    const qint64 fullEnd = 2 + full * segment;
+    out.resize(count);
+    for (qint64 i = 0; i < count; ++i) {
+        const qint64 at = offset + i;
+        if (at < 2) {
+            out[i] = at == 0 ? '\xFF' : '\xD8';
+            continue;
+        }
+        if (at >= tailStart) {
+            out[i] = tail[at - tailStart];
+            continue;
+        }
+        qint64 start = fullEnd;
+        qint64 length = rest;
+        if (at < fullEnd) {
+            start = 2 + (at - 2) / segment * segment;
+            length = segment;
+        } else if (rest > segment) {
+            const qint64 first = rest / 2;
+            start = at < fullEnd + first ? fullEnd : fullEnd + first;
+            length = at < fullEnd + first ? first : rest - first;
+        }
+        const qint64 within = at - start;
+        if (within < 4) {
+            const char header[] = {'\xFF', '\xFE', char((length - 2) >> 8), char(length - 2)};
+            out[i] = header[within];
+        } else {
+            quint64 x = quint64(at) * 0x9E3779B97F4A7C15ull;
+            x ^= x >> 29;
+            out[i] = char(x & 0xff);
+        }
+    }
+}
+
 const QByteArray jpegSignature("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11);
 
 // The bytes as a gzip member (header, deflate stream, CRC-32 and length).
@@ -113,6 +161,7 @@ struct FakeArchive::Connection
     qint64 generatedSent = 0;
     qint64 generatedTotal = -1;
     QByteArray generatedPrefix;
+    QByteArray generatedTail;
     // A body sent a few bytes at a time (Trickle).
     QByteArray trickleBody;
     qint64 trickleSent = 0;
@@ -167,6 +216,18 @@ void FakeArchive::setResource(const QString &path, const QByteArray &body,
 void FakeArchive::setGeneratedResource(const QString &path, qint64 size)
 {
     resources.insert(path, {{}, "image/jpeg", size});
+}
+
+void FakeArchive::setGeneratedPicture(const QString &path, qint64 size)
+{
+    QImage image(64, 36, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray picture;
+    QBuffer buffer(&picture);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    const QByteArray tail = picture.sliced(2);
+    resources.insert(path, {{}, "image/jpeg", qMax(size, tail.size() + 6), tail});
 }
 
 void FakeArchive::setRedirect(const QString &path, const QString &location)
@@ -391,6 +452,7 @@ FakeArchive::Response FakeArchive::respond(const Request &request)
         response.contentType = resource->contentType;
         response.body = resource->body;
         response.generatedSize = resource->generatedSize;
+        response.generatedTail = resource->generatedTail;
         return response;
     }
     response.status = 404;
@@ -433,6 +495,7 @@ void FakeArchive::send(Connection *connection, const Response &response, bool ke
         connection->generatedSent = 0;
         connection->generatedTotal = endless ? endlessLimit : length;
         connection->generatedPrefix = endless ? response.body : jpegSignature;
+        connection->generatedTail = response.generatedTail;
         pump(connection);
         return;
     }
@@ -455,7 +518,11 @@ void FakeArchive::pump(Connection *connection)
            connection->generatedSent < connection->generatedTotal) {
         const qint64 count =
             std::min<qint64>(64 * 1024, connection->generatedTotal - connection->generatedSent);
-        generate(chunk, connection->generatedSent, count, connection->generatedPrefix);
+        if (connection->generatedTail.isEmpty())
+            generate(chunk, connection->generatedSent, count, connection->generatedPrefix);
+        else
+            generatePicture(chunk, connection->generatedSent, count, connection->generatedTotal,
+                            connection->generatedTail);
         socket->write(chunk);
         connection->generatedSent += count;
     }

@@ -84,6 +84,8 @@ public:
     // A resource of `size` bytes made as it is sent (a JPEG signature, then noise), so that
     // huge pictures cost the server no memory.
     void setGeneratedResource(const QString &path, qint64 size);
+    // The same as a whole JPEG that decodes: comment segments of noise, then a small picture.
+    void setGeneratedPicture(const QString &path, qint64 size);
     // A 302 from one path to a location.
     void setRedirect(const QString &path, const QString &location);
     // A fault for a path ("/HpImageArchive.aspx" covers every query) or an exact target
@@ -113,6 +115,7 @@ private:
         QByteArray body;
         QList<QPair<QByteArray, QByteArray>> headers;
         qint64 generatedSize = -1; // >= 0: body made as it is sent; -2: endless
+        QByteArray generatedTail;
         qint64 cutAfter = -1;
         bool closeWithoutAnswer = false;
         // A fault that changes how the body above goes out.
@@ -123,6 +126,7 @@ private:
         QByteArray body;
         QByteArray contentType;
         qint64 generatedSize = -1;
+        QByteArray generatedTail = {}; // a generated picture ends with this
     };
 
     void onNewConnection();
