@@ -77,11 +77,12 @@ void generate(QByteArray &out, qint64 offset, qint64 count, const QByteArray &pr
 }
 
 // A whole JPEG of `total` bytes, made as it is sent like the noise above: the start of an
-// image, comment segments of noise, then `tail` (a small JPEG without its start marker).
+// image, application segments of noise, then `tail` (a small JPEG without its start marker).
+// APP15 is a segment decoders skip; comments and APP1 (Exif) they would keep in memory.
 void generatePicture(QByteArray &out, qint64 offset, qint64 count, qint64 total,
                      const QByteArray &tail)
 {
-    constexpr qint64 segment = 65537; // FF FE, a length of 65535, 65533 bytes of noise
+    constexpr qint64 segment = 65537; // FF EF, a length of 65535, 65533 bytes of noise
     const qint64 tailStart = total - tail.size();
     qint64 full = (tailStart - 2) / segment;
     qint64 rest = (tailStart - 2) % segment;
@@ -114,7 +115,7 @@ void generatePicture(QByteArray &out, qint64 offset, qint64 count, qint64 total,
         }
         const qint64 within = at - start;
         if (within < 4) {
-            const char header[] = {'\xFF', '\xFE', char((length - 2) >> 8), char(length - 2)};
+            const char header[] = {'\xFF', '\xEF', char((length - 2) >> 8), char(length - 2)};
             out[i] = header[within];
         } else {
             quint64 x = quint64(at) * 0x9E3779B97F4A7C15ull;

@@ -84,7 +84,7 @@ public:
     // A resource of `size` bytes made as it is sent (a JPEG signature, then noise), so that
     // huge pictures cost the server no memory.
     void setGeneratedResource(const QString &path, qint64 size);
-    // The same as a whole JPEG that decodes: comment segments of noise, then a small picture.
+    // The same as a whole JPEG that decodes: segments of noise it skips, then a small picture.
     void setGeneratedPicture(const QString &path, qint64 size);
     // A 302 from one path to a location.
     void setRedirect(const QString &path, const QString &location);
