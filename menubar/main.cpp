@@ -37,9 +37,7 @@ int main(int argc, char *argv[])
     case ApplicationService::Start::ActivatedOther:
         return 0;
     case ApplicationService::Start::OtherUnreachable:
-        std::fputs("Lumivale is already running; without a session bus it cannot be asked to "
-                   "show itself.\n",
-                   stderr);
+        std::fputs("Lumivale is already running; no session bus reaches it to show it.\n", stderr);
         return 0;
     case ApplicationService::Start::OtherNotAnswering:
         std::fprintf(stderr,

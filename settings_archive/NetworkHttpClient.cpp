@@ -115,7 +115,7 @@ HttpClient::Result NetworkHttpClient::get(const QNetworkRequest &request, const 
     if (limits.progressWindow.count() > 0) {
         QObject::connect(&progress, &QTimer::timeout, &loop, [&] {
             drain();
-            if (received - receivedBefore < limits.progressBytes)
+            if (!stopped && received - receivedBefore < limits.progressBytes)
                 stop("too slow");
             receivedBefore = received;
         });
