@@ -6,7 +6,7 @@ RUN_BUILD := build/release
 TEST_BUILD := build/test
 CMAKE_GENERATOR := -G Ninja
 
-.PHONY: run test test-desktops bench deb translations screenshots deps deps-run deps-desktops configure-test build-test clean
+.PHONY: run test test-desktops bench fuzz deb translations screenshots deps deps-run deps-desktops deps-fuzz configure-test build-test clean
 
 # The application for use: a release build without the test suite, started from its bundle.
 run: deps-run
@@ -26,6 +26,17 @@ bench: deps
 	cmake --build $(RUN_BUILD) -j $(JOBS)
 	bench/fetch-benchmark $(RUN_BUILD)
 	bench/tray-benchmark $(RUN_BUILD)
+
+# The archive answer fuzzer (libFuzzer, clang), bounded to FUZZ_SECONDS; not part of `make test`.
+FUZZ_BUILD := build/fuzz
+FUZZ_SECONDS ?= 180
+
+fuzz: deps-fuzz
+	cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_COMPILER=clang++ -DLUMIVALE_FUZZ=ON -DLUMIVALE_SANITIZE=ON \
+		-DLUMIVALE_BUILD_TESTS=OFF -DLUMIVALE_BUILD_BENCHMARKS=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target lumivale-fuzz-archive lumivale-fuzz-archive-coverage
+	fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # Refreshes resources/translations/*.ts from the code; then translate what came in unfinished.
 translations: deps configure-test
@@ -51,6 +62,9 @@ deps-run:
 
 deps-desktops:
 	scripts/install-deps --desktops
+
+deps-fuzz:
+	scripts/install-deps --fuzz
 
 configure-test:
 	cmake -S . -B $(TEST_BUILD) $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Debug \

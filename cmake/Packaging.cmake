@@ -28,8 +28,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # platform plugins package; Wayland sessions use qt6-wayland when it is there.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6 (>= 6.4), qt6-qpa-plugins (>= 6.4)")
 # The plain X11 desktop picture needs one of these setters; GNOME-family desktops are set
-# through gsettings.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xwallpaper | feh, qt6-wayland, libglib2.0-bin, qt6-translations-l10n")
+# through gsettings. WebP pictures decode, and so are kept, with Qt's image format plugins.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "xwallpaper | feh, qt6-wayland, libglib2.0-bin, qt6-translations-l10n, qt6-image-formats-plugins")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # Without dpkg-shlibdeps CPack leaves out the linked libraries with no more than a note, and

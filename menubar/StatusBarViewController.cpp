@@ -6,6 +6,7 @@
 #include "PicturesPreferencesViewController.h"
 #include "PreferencesWindowController.h"
 #include "SharedPreferences.h"
+#include "StorageNames.h"
 
 #include <QCoreApplication>
 #include <QImageReader>
@@ -114,7 +115,7 @@ std::optional<StatusBarViewController::StoragePlace> StatusBarViewController::st
 {
     const auto folder =
         SharedPreferences::stringValue(SharedPreferences::Key::downloadedImagesStoragePath);
-    if (!folder)
+    if (!folder || !StorageNames::isUsableFolder(*folder))
         return std::nullopt;
     const auto region =
         SharedPreferences::stringValue(SharedPreferences::Key::currentSelectedBingRegion);
@@ -135,6 +136,7 @@ StatusBarViewController::fetchDays(qsizetype first, qsizetype last,
     const BingPictureManager::FetchOptions options;
     // The report is only touched here until the blocking part has ended.
     return [manager, place = *place, first, last, options, report] {
+        BingPictureManager::removeStaleTemporaryFiles(place.folder);
         for (qsizetype index = first; index <= last; ++index) {
             // Quitting stops the pass between two days.
             if (QThread::currentThread()->isInterruptionRequested())

@@ -12,11 +12,14 @@
 #include <QIcon>
 
 #include <csignal>
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
     // Started at login with output to a pipe that may close, a warning must not end us.
     std::signal(SIGPIPE, SIG_IGN);
+    // Before QApplication: its platform integration uses the session bus too.
+    ApplicationService::avoidBusAutolaunch();
     QApplication app(argc, argv);
     ApplicationTranslations::install(app);
     QApplication::setOrganizationName(QStringLiteral("Lumivale"));
@@ -28,8 +31,21 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     ApplicationService service(Bundle::bundleIdentifier());
-    if (!service.registerOrActivateRunning())
+    switch (service.start()) {
+    case ApplicationService::Start::Run:
+        break;
+    case ApplicationService::Start::ActivatedOther:
         return 0;
+    case ApplicationService::Start::OtherUnreachable:
+        std::fputs("Lumivale is already running; no session bus reaches it to show it.\n", stderr);
+        return 0;
+    case ApplicationService::Start::OtherNotAnswering:
+        std::fprintf(stderr,
+                     "Lumivale: %s is taken on the session bus by a process that does not "
+                     "answer.\n",
+                     qPrintable(Bundle::bundleIdentifier()));
+        return 1;
+    }
 
     NetworkHttpClient httpClient;
     const std::unique_ptr<WallpaperBackend> wallpaperBackend =

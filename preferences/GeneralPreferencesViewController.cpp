@@ -7,6 +7,7 @@
 #include "PopUpButtonCell.h"
 #include "SharedBingRegion.h"
 #include "SharedPreferences.h"
+#include "StorageNames.h"
 #include "Workspace.h"
 #include "ui_GeneralPreferencesView.h"
 
@@ -147,9 +148,11 @@ void GeneralPreferencesViewController::reloadControls()
             SharedPreferences::stringValue(Key::currentSelectedBingRegion))
         selectRegionItem(*code);
 
+    // An empty or relative folder (edited by hand) is none: nothing is stored there.
     if (const std::optional<QString> path =
             SharedPreferences::stringValue(Key::downloadedImagesStoragePath))
-        storagePathButton->setText(buttonTitle(*path));
+        storagePathButton->setText(StorageNames::isUsableFolder(*path) ? buttonTitle(*path)
+                                                                       : tr("No folder chosen"));
 }
 
 void GeneralPreferencesViewController::buildRegionMenu()
@@ -217,7 +220,9 @@ void GeneralPreferencesViewController::selectRegion(QObject *sender)
 
 void GeneralPreferencesViewController::viewStoragePath(QObject *)
 {
-    desktop.openFile(pathOfTitle(storagePathButton->text()));
+    const QString path = pathOfTitle(storagePathButton->text());
+    if (StorageNames::isUsableFolder(path))
+        desktop.openFile(path);
 }
 
 void GeneralPreferencesViewController::changeStoragePath(QObject *)

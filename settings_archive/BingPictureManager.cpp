@@ -2,9 +2,13 @@
 
 #include "DateText.h"
 #include "Logging.h"
+#include "PictureCheck.h"
 #include "PictureSignature.h"
+#include "StorageNames.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -65,6 +69,16 @@ bool isHttpUrl(const QUrl &url)
     return url.scheme() == u"http" || url.scheme() == u"https";
 }
 
+// A day of the folder that the date and the region can name; a hand-edited date or region
+// that would reach outside the folder names none.
+bool namesAFile(const QString &date, const QString &region)
+{
+    return StorageNames::isNamePart(date) && StorageNames::isNamePart(region);
+}
+
+// Our temporary files younger than this may still be in use.
+constexpr qint64 staleTemporarySeconds = 3600;
+
 } // namespace
 
 BingPictureManager::BingPictureManager(HttpClient &client, WallpaperBackend &backend,
@@ -88,6 +102,10 @@ BingPictureManager::FetchOutcome BingPictureManager::fetchWallpaper(const QStrin
                                                                     const FetchOptions &options)
 {
     FetchOutcome outcome;
+    if (!StorageNames::isNamePart(region)) {
+        qCDebug(lcArchive) << "region names no file:" << region;
+        return outcome;
+    }
     const QString query = settings.archiveOrigin +
                           QStringLiteral("/HpImageArchive.aspx?format=js&n=1&idx=") +
                           QString::number(index) + QStringLiteral("&cc=") + region;
@@ -147,7 +165,9 @@ std::optional<QByteArray> BingPictureManager::fetchAnswer(const QString &query)
     }
 
     QByteArray body;
-    const HttpClient::Result result = httpClient.get(netRequest, [&](QByteArrayView chunk) {
+    HttpClient::Limits limits;
+    limits.deadline = settings.answerDeadline;
+    const HttpClient::Result result = httpClient.get(netRequest, limits, [&](QByteArrayView chunk) {
         if (body.size() + chunk.size() > settings.maxAnswerBytes)
             return false;
         body.append(chunk);
@@ -177,7 +197,10 @@ bool BingPictureManager::downloadPicture(const QString &address, const QString &
     // The picture goes to disk as it arrives; its first bytes decide whether it is one.
     QByteArray head;
     qint64 received = 0;
-    const HttpClient::Result result = httpClient.get(netRequest, [&](QByteArrayView chunk) {
+    HttpClient::Limits limits;
+    limits.progressWindow = settings.pictureProgressWindow;
+    limits.progressBytes = settings.pictureProgressBytes;
+    const HttpClient::Result result = httpClient.get(netRequest, limits, [&](QByteArrayView chunk) {
         received += chunk.size();
         if (received > settings.maxPictureBytes)
             return false;
@@ -190,8 +213,9 @@ bool BingPictureManager::downloadPicture(const QString &address, const QString &
         return file.write(chunk.data(), chunk.size()) == chunk.size();
     });
 
-    const bool success = result.status >= 200 && result.status < 300;
-    if (result.completed && success && PictureSignature::matches(head)) {
+    // A part of a picture (206) is no picture, whatever its status class says.
+    const bool success = result.status >= 200 && result.status < 300 && result.status != 206;
+    if (result.completed && success && isWholePicture(file)) {
         if (file.commit())
             return true;
         qCDebug(lcArchive) << "could not store" << path << file.errorString();
@@ -201,6 +225,30 @@ bool BingPictureManager::downloadPicture(const QString &address, const QString &
                        << result.completed;
     file.cancelWriting();
     return false;
+}
+
+bool BingPictureManager::isWholePicture(QSaveFile &file)
+{
+    // The temporary file is read back through its own handle: it may have no name yet.
+    QFile written;
+    if (!file.flush() ||
+        !written.open(file.handle(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return false;
+    return PictureCheck::isWholePicture(written);
+}
+
+void BingPictureManager::removeStaleTemporaryFiles(const QString &storageFolder)
+{
+    const QDateTime staleBefore = QDateTime::currentDateTimeUtc().addSecs(-staleTemporarySeconds);
+    QDirIterator entries(storageFolder, QDir::Files | QDir::Hidden | QDir::System);
+    while (entries.hasNext()) {
+        const QFileInfo entry = entries.nextFileInfo();
+        if (entry.isSymLink() || !StorageNames::isTemporaryName(entry.fileName()) ||
+            entry.lastModified().toUTC() >= staleBefore)
+            continue;
+        if (!QFile::remove(entry.filePath()))
+            qCDebug(lcArchive) << "could not remove" << entry.filePath();
+    }
 }
 
 QString BingPictureManager::wallpaperFilePath(const QString &storageFolder, const QString &date,
@@ -231,13 +279,15 @@ void BingPictureManager::createStorageDirectory(const QString &path)
 bool BingPictureManager::isWallpaperStored(const QString &storageFolder, const QString &date,
                                            const QString &region) const
 {
-    return exists(imageFilePath(storageFolder, date, region));
+    return namesAFile(date, region) && exists(imageFilePath(storageFolder, date, region));
 }
 
 WallpaperInfo BingPictureManager::readWallpaperInfo(const QString &storageFolder,
                                                     const QString &date,
                                                     const QString &region) const
 {
+    if (!namesAFile(date, region))
+        return {};
     const std::optional<QByteArray> json = readAsUtf8(infoFilePath(storageFolder, date, region));
     if (!json)
         return {};
@@ -257,7 +307,7 @@ void BingPictureManager::setWallpaper(const QString &storageFolder, const QStrin
                                       const QString &region)
 {
     const QString path = imageFilePath(storageFolder, date, region);
-    if (!exists(path))
+    if (!namesAFile(date, region) || !exists(path))
         return;
     const QString picture = QFileInfo(path).absoluteFilePath();
     const QList<DesktopScreen> screens = wallpaperBackend.screens();

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+class QSaveFile;
+
 // The client of the picture archive and the owner of the storage folder's layout: fetches a
 // day's description and picture into the folder, and reads back and shows what is stored.
 // It reads no preferences; callers pass the folder and the region in.
@@ -46,7 +48,11 @@ public:
     // Asks the archive for day `index` (0 today, 1 yesterday, -1 tomorrow where it has one)
     // of `region`, stores the answer as the day's info file unless one exists, then downloads
     // the picture unless it exists. Blocks until done; every failure ends the call quietly,
-    // and nothing incomplete is ever left at a final name. Calls must not overlap.
+    // and nothing incomplete is ever left at a final name: a picture is kept only when it
+    // arrived whole, with a success status, and decodes. Calls must not overlap.
+    //
+    // A region or date that contains "/", "\", a control character or is "." or ".." names
+    // no file here: nothing is fetched for it, and it is never stored.
     void fetchWallpaper(const QString &storageFolder, qsizetype index, const QString &region);
     // The same, with options, telling what it did.
     FetchOutcome fetchWallpaper(const QString &storageFolder, qsizetype index,
@@ -60,6 +66,10 @@ public:
                                 const QString &region);
     // Creates the folder and its missing parents; failures are left to the write that follows.
     static void createStorageDirectory(const QString &path);
+    // Removes the store's own temporary files in the folder that are older than an hour
+    // (downloads cut short where the file system has no unnamed temporary files); nothing
+    // else is touched.
+    static void removeStaleTemporaryFiles(const QString &storageFolder);
 
     // Whether the day's picture file exists; the info file is not consulted.
     bool isWallpaperStored(const QString &storageFolder, const QString &date,
@@ -78,6 +88,7 @@ private:
     std::optional<QByteArray> fetchAnswer(const QString &query);
     // Whether the picture was stored.
     bool downloadPicture(const QString &address, const QString &path);
+    static bool isWholePicture(QSaveFile &file);
 
     HttpClient &httpClient;
     WallpaperBackend &wallpaperBackend;

@@ -17,7 +17,8 @@ public:
     NetworkHttpClient();
     ~NetworkHttpClient() override;
 
-    Result get(const QNetworkRequest &request, const BodySink &sink) override;
+    using HttpClient::get;
+    Result get(const QNetworkRequest &request, const Limits &limits, const BodySink &sink) override;
 
 private:
     QNetworkAccessManager *accessManager();

@@ -1,5 +1,7 @@
 #include "PictureFile.h"
 
+#include "PictureCheck.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -9,5 +11,5 @@ bool PictureFile::isUsable(const QString &path)
         return false;
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    return reader.canRead() && reader.size().isValid() && !reader.size().isEmpty();
+    return reader.canRead() && PictureCheck::isAcceptableSize(reader.size());
 }

@@ -116,6 +116,10 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>No folder chosen</source>
+        <translation>Kein Ordner gewählt</translation>
+    </message>
 </context>
 <context>
     <name>PicturesPreferencesView</name>

@@ -116,6 +116,10 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>No folder chosen</source>
+        <translation>Ninguna carpeta elegida</translation>
+    </message>
 </context>
 <context>
     <name>PicturesPreferencesView</name>

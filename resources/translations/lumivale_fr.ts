@@ -116,6 +116,10 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>No folder chosen</source>
+        <translation>Aucun dossier choisi</translation>
+    </message>
 </context>
 <context>
     <name>PicturesPreferencesView</name>

@@ -116,6 +116,10 @@
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>No folder chosen</source>
+        <translation>フォルダが選択されていません</translation>
+    </message>
 </context>
 <context>
     <name>PicturesPreferencesView</name>

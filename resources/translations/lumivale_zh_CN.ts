@@ -116,6 +116,10 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>No folder chosen</source>
+        <translation>未选择文件夹</translation>
+    </message>
 </context>
 <context>
     <name>PicturesPreferencesView</name>

@@ -388,7 +388,8 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::newRow("JPEG") << TestPictures::solid(Qt::blue, {8, 8}, "JPEG");
         QTest::newRow("PNG") << TestPictures::solid(Qt::blue, {8, 8}, "PNG");
-        QTest::newRow("WebP") << QByteArray("RIFF\x24\x00\x00\x00WEBPVP8 ", 16);
+        // A picture is kept only when it decodes, so this is a real WebP (Qt's image plugins).
+        QTest::newRow("WebP") << TestPictures::solid(Qt::blue, {8, 8}, "WEBP");
     }
     void storesEveryPictureFormatWeShow()
     {

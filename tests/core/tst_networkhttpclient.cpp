@@ -6,12 +6,25 @@
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
 #include <optional>
 
+using namespace std::chrono_literals;
 using Fault = FakeArchive::Fault;
 using FaultKind = FakeArchive::FaultKind;
 
 namespace {
+
+// Qt's warnings about its replies, seen on any thread; the client must cause none.
+std::atomic<int> replyWarnings = 0;
+QtMessageHandler previousHandler = nullptr;
+
+void countReplyWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("QNetworkReply")))
+        ++replyWarnings;
+    previousHandler(type, context, message);
+}
 
 QNetworkRequest requestFor(const QString &url, int timeoutMs = 1000)
 {
@@ -43,6 +56,7 @@ private:
 private slots:
     void initTestCase()
     {
+        previousHandler = qInstallMessageHandler(countReplyWarnings);
         QVERIFY(archive.listen());
         archive.setResource(QStringLiteral("/a"), "first");
         archive.setResource(QStringLiteral("/b"), QByteArray(300 * 1024, 'b'));
@@ -51,7 +65,10 @@ private slots:
     {
         archive.clearFaults();
         archive.clearRequests();
+        replyWarnings = 0;
     }
+    void cleanup() { QCOMPARE(replyWarnings.load(), 0); }
+    void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
 
     void reportsHowTransfersEnd_data()
     {
@@ -87,6 +104,100 @@ private slots:
         QVERIFY(received.startsWith(body));
         if (completed)
             QCOMPARE(body, received);
+    }
+
+    // Qt decodes gzip itself and reports a damaged stream as it does an unknown 4xx status;
+    // with a success status that is a broken transfer. A stream cut whole at a gzip member
+    // boundary cannot be told from a short one here: the picture check sees to it.
+    void encodedBodies_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<bool>("completed");
+        QTest::newRow("whole gzip") << int(FaultKind::GzipCut) << true;
+        QTest::newRow("damaged gzip") << int(FaultKind::GzipDamaged) << false;
+        QTest::newRow("gzip with a bad checksum") << int(FaultKind::GzipBadChecksum) << false;
+    }
+    void encodedBodies()
+    {
+        QFETCH(int, fault);
+        QFETCH(bool, completed);
+        // GzipCut past the end sends the whole stream.
+        archive.setFault(QStringLiteral("/b"),
+                         Fault{FaultKind(fault), 200, 0, qint64(1) << 30, {}});
+        NetworkHttpClient client;
+        const HttpClient::Result result = get(client, QStringLiteral("/b"));
+        QCOMPARE(result.status, 200);
+        QCOMPARE(result.completed, completed);
+        if (completed)
+            QCOMPARE(body, QByteArray(300 * 1024, 'b'));
+    }
+
+    // The silence limit alone lets a trickle hold a request for as long as it lasts.
+    void limitsEndATrickle_data()
+    {
+        QTest::addColumn<qint64>("deadlineMs");
+        QTest::addColumn<qint64>("windowMs");
+        QTest::addColumn<qint64>("floorBytes");
+        QTest::addColumn<qint64>("stepBytes"); // every 10 ms, of 3000 bytes
+        QTest::addColumn<bool>("completed");
+        QTest::newRow("past the deadline")
+            << qint64(200) << qint64(0) << qint64(0) << qint64(1) << false;
+        QTest::newRow("below the floor")
+            << qint64(0) << qint64(200) << qint64(64 * 1024) << qint64(1) << false;
+        QTest::newRow("above the floor")
+            << qint64(0) << qint64(300) << qint64(200) << qint64(100) << true;
+        QTest::newRow("within the deadline")
+            << qint64(20000) << qint64(0) << qint64(0) << qint64(100) << true;
+    }
+    void limitsEndATrickle()
+    {
+        QFETCH(qint64, deadlineMs);
+        QFETCH(qint64, windowMs);
+        QFETCH(qint64, floorBytes);
+        QFETCH(qint64, stepBytes);
+        QFETCH(bool, completed);
+        const QByteArray whole(3000, 't');
+        archive.setResource(QStringLiteral("/trickle"), whole);
+        archive.setFault(QStringLiteral("/trickle"),
+                         Fault{FaultKind::Trickle, 200, 10, 0, {}, stepBytes});
+        const int trickled = archive.finishedTrickles();
+        HttpClient::Limits limits;
+        limits.deadline = std::chrono::milliseconds(deadlineMs);
+        limits.progressWindow = std::chrono::milliseconds(windowMs);
+        limits.progressBytes = floorBytes;
+
+        NetworkHttpClient client;
+        body.clear();
+        const HttpClient::Result result =
+            client.get(requestFor(archive.origin() + QStringLiteral("/trickle"), 1000), limits,
+                       [this](QByteArrayView chunk) {
+                           body.append(chunk);
+                           return true;
+                       });
+
+        QCOMPARE(result.completed, completed);
+        QCOMPARE(result.status, 200);
+        // Given up while the server was still sending, not when it had finished.
+        QCOMPARE(archive.finishedTrickles() - trickled, completed ? 1 : 0);
+        QCOMPARE(body, completed ? whole : whole.left(body.size()));
+    }
+
+    // An error answer the sink refuses was once aborted after Qt had already failed it, which
+    // printed "QNetworkReplyImplPrivate::error: Internal problem, this method must only be
+    // called once." now and then; cleanup() fails on any such warning.
+    void refusingAnErrorAnswerIsQuiet()
+    {
+        archive.setFault(QStringLiteral("/404"), Fault{FaultKind::Status, 404, 0, 0, {}});
+        archive.setFault(QStringLiteral("/500"), Fault{FaultKind::Status, 500, 0, 0, {}});
+        NetworkHttpClient client;
+        for (int round = 0; round < 100; ++round) {
+            for (const char *path : {"/404", "/500"}) {
+                const HttpClient::Result result =
+                    client.get(requestFor(archive.origin() + QLatin1String(path)),
+                               [](QByteArrayView) { return false; });
+                QVERIFY(!result.completed);
+            }
+        }
     }
 
     void aSinkCanStopABodyWithoutEnd()

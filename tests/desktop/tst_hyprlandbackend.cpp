@@ -1,5 +1,6 @@
 // Hyprland does not run here (it needs a GPU and a seat): a stand-in hyprctl, a shell script
 // on PATH, records the argument lists the backend passes and answers as hyprpaper does.
+#include "FakeArchive.h"
 #include "PictureFolder.h"
 #include "ScopedPath.h"
 #include "TestMain.h"
@@ -134,7 +135,20 @@ void tst_HyprlandBackend::unusableFileAsksNothing()
                                 folder.path() + QStringLiteral("/gone.jpg")));
     QVERIFY(!backend.setPicture({QStringLiteral("DP-1"), QRect()},
                                 folder.file(QStringLiteral("page.jpg"), "<html></html>")));
+    // Picture bombs: a few hundred bytes whose header claims more than the store keeps.
+    for (const char *format : {"JPEG", "PNG"}) {
+        const QString bomb = folder.file(QStringLiteral("bomb.%1").arg(QLatin1String(format)),
+                                         FakeArchive::pictureBomb(format, {30000, 30000}));
+        QVERIFY(!backend.setPicture({QStringLiteral("DP-1"), QRect()}, bomb));
+    }
+    QVERIFY(!backend.setPicture(
+        {QStringLiteral("DP-1"), QRect()},
+        folder.file(QStringLiteral("wide.jpg"), FakeArchive::pictureBomb("JPEG", {16385, 16}))));
     QVERIFY(calls().isEmpty());
+    // The largest picture kept is still shown.
+    QVERIFY(backend.setPicture(
+        {QStringLiteral("DP-1"), QRect()},
+        folder.file(QStringLiteral("widest.jpg"), FakeArchive::pictureBomb("JPEG", {16384, 16}))));
 }
 
 void tst_HyprlandBackend::missingToolFails()

@@ -39,7 +39,7 @@ QString workspaceProperty(const QString &monitor, int workspace, const QString &
 class NoNetwork final : public HttpClient
 {
 public:
-    Result get(const QNetworkRequest &, const BodySink &) override { return {}; }
+    Result get(const QNetworkRequest &, const Limits &, const BodySink &) override { return {}; }
 };
 
 } // namespace

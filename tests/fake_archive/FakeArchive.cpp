@@ -1,13 +1,17 @@
 #include "FakeArchive.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QHostAddress>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
+
+#include <zlib.h>
 
 namespace {
 
@@ -28,6 +32,8 @@ QByteArray reason(int status)
         return "Bad Request";
     case 403:
         return "Forbidden";
+    case 206:
+        return "Partial Content";
     case 404:
         return "Not Found";
     case 500:
@@ -70,7 +76,78 @@ void generate(QByteArray &out, qint64 offset, qint64 count, const QByteArray &pr
     }
 }
 
+// A whole JPEG of `total` bytes, made as it is sent like the noise above: the start of an
+// image, application segments of noise, then `tail` (a small JPEG without its start marker).
+// APP15 is a segment decoders skip; comments and APP1 (Exif) they would keep in memory.
+void generatePicture(QByteArray &out, qint64 offset, qint64 count, qint64 total,
+                     const QByteArray &tail)
+{
+    constexpr qint64 segment = 65537; // FF EF, a length of 65535, 65533 bytes of noise
+    const qint64 tailStart = total - tail.size();
+    qint64 full = (tailStart - 2) / segment;
+    qint64 rest = (tailStart - 2) % segment;
+    if (rest > 0 && rest < 4) {
+        // No segment is shorter than its four header bytes: the last two share what is left.
+        --full;
+        rest += segment;
+    }
+    const qint64 fullEnd = 2 + full * segment;
+    out.resize(count);
+    for (qint64 i = 0; i < count; ++i) {
+        const qint64 at = offset + i;
+        if (at < 2) {
+            out[i] = at == 0 ? '\xFF' : '\xD8';
+            continue;
+        }
+        if (at >= tailStart) {
+            out[i] = tail[at - tailStart];
+            continue;
+        }
+        qint64 start = fullEnd;
+        qint64 length = rest;
+        if (at < fullEnd) {
+            start = 2 + (at - 2) / segment * segment;
+            length = segment;
+        } else if (rest > segment) {
+            const qint64 first = rest / 2;
+            start = at < fullEnd + first ? fullEnd : fullEnd + first;
+            length = at < fullEnd + first ? first : rest - first;
+        }
+        const qint64 within = at - start;
+        if (within < 4) {
+            const char header[] = {'\xFF', '\xEF', char((length - 2) >> 8), char(length - 2)};
+            out[i] = header[within];
+        } else {
+            quint64 x = quint64(at) * 0x9E3779B97F4A7C15ull;
+            x ^= x >> 29;
+            out[i] = char(x & 0xff);
+        }
+    }
+}
+
 const QByteArray jpegSignature("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11);
+
+// The bytes as a gzip member (header, deflate stream, CRC-32 and length).
+QByteArray gzip(const QByteArray &bytes)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    QByteArray out(qsizetype(deflateBound(&stream, uLong(bytes.size()))) + 32, Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
+    stream.avail_in = uInt(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = uInt(out.size());
+    deflate(&stream, Z_FINISH);
+    out.truncate(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return out;
+}
+
+void putBigEndian(QByteArray &bytes, qsizetype at, quint32 value, int width)
+{
+    for (int i = 0; i < width; ++i)
+        bytes[at + i] = char(value >> (8 * (width - 1 - i)));
+}
 
 } // namespace
 
@@ -85,6 +162,14 @@ struct FakeArchive::Connection
     qint64 generatedSent = 0;
     qint64 generatedTotal = -1;
     QByteArray generatedPrefix;
+    QByteArray generatedTail;
+    // A body sent a few bytes at a time (Trickle).
+    QByteArray trickleBody;
+    qint64 trickleSent = 0;
+    qint64 trickleStep = 1;
+    QTimer *trickleTimer = nullptr;
+
+    ~Connection() { delete trickleTimer; }
 };
 
 FakeArchive::FakeArchive(QObject *parent) : QObject(parent)
@@ -134,6 +219,18 @@ void FakeArchive::setGeneratedResource(const QString &path, qint64 size)
     resources.insert(path, {{}, "image/jpeg", size});
 }
 
+void FakeArchive::setGeneratedPicture(const QString &path, qint64 size)
+{
+    QImage image(64, 36, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray picture;
+    QBuffer buffer(&picture);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    const QByteArray tail = picture.sliced(2);
+    resources.insert(path, {{}, "image/jpeg", qMax(size, tail.size() + 6), tail});
+}
+
 void FakeArchive::setRedirect(const QString &path, const QString &location)
 {
     redirects.insert(path, location);
@@ -175,6 +272,30 @@ QByteArray FakeArchive::answerFor(const Day &day)
            "\"next\":\"Next image\",\"walle\":\"This image is not available to download as "
            "wallpaper.\",\"walls\":\"Download this image. Use of this image is restricted to "
            "wallpaper only.\"}}";
+}
+
+QByteArray FakeArchive::pictureBomb(const char *format, QSize claimed)
+{
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    if (qstrcmp(format, "PNG") == 0) {
+        // IHDR comes first: width at 16, height at 20, its CRC (over type and data) at 29.
+        putBigEndian(bytes, 16, quint32(claimed.width()), 4);
+        putBigEndian(bytes, 20, quint32(claimed.height()), 4);
+        putBigEndian(bytes, 29,
+                     quint32(crc32(0, reinterpret_cast<const Bytef *>(bytes.constData() + 12), 17)),
+                     4);
+    } else {
+        // The baseline frame header: FF C0, length, precision, height, width.
+        const qsizetype frame = bytes.indexOf("\xFF\xC0");
+        putBigEndian(bytes, frame + 5, quint32(claimed.height()), 2);
+        putBigEndian(bytes, frame + 7, quint32(claimed.width()), 2);
+    }
+    return bytes;
 }
 
 void FakeArchive::onNewConnection()
@@ -281,6 +402,14 @@ FakeArchive::Response FakeArchive::respond(const Request &request)
             break;
         case FaultKind::DelayHeaders:
             break;
+        case FaultKind::GzipDamaged:
+        case FaultKind::GzipBadChecksum:
+        case FaultKind::GzipCut:
+        case FaultKind::CloseDelimitedCut:
+        case FaultKind::PartialContent:
+        case FaultKind::Trickle:
+            response.shaping = fault;
+            break;
         }
     }
 
@@ -324,6 +453,7 @@ FakeArchive::Response FakeArchive::respond(const Request &request)
         response.contentType = resource->contentType;
         response.body = resource->body;
         response.generatedSize = resource->generatedSize;
+        response.generatedTail = resource->generatedTail;
         return response;
     }
     response.status = 404;
@@ -354,6 +484,10 @@ void FakeArchive::send(Connection *connection, const Response &response, bool ke
         head += "Content-Length: " + QByteArray::number(length) + "\r\n";
     for (const auto &[name, value] : response.headers)
         head += name + ": " + value + "\r\n";
+    if (response.shaping) {
+        sendShaped(connection, response, head.left(head.indexOf("\r\n") + 2));
+        return;
+    }
     head += connection->keepAlive ? "Connection: keep-alive\r\n" : "Connection: close\r\n";
     head += "\r\n";
     socket->write(head);
@@ -362,6 +496,7 @@ void FakeArchive::send(Connection *connection, const Response &response, bool ke
         connection->generatedSent = 0;
         connection->generatedTotal = endless ? endlessLimit : length;
         connection->generatedPrefix = endless ? response.body : jpegSignature;
+        connection->generatedTail = response.generatedTail;
         pump(connection);
         return;
     }
@@ -384,7 +519,11 @@ void FakeArchive::pump(Connection *connection)
            connection->generatedSent < connection->generatedTotal) {
         const qint64 count =
             std::min<qint64>(64 * 1024, connection->generatedTotal - connection->generatedSent);
-        generate(chunk, connection->generatedSent, count, connection->generatedPrefix);
+        if (connection->generatedTail.isEmpty())
+            generate(chunk, connection->generatedSent, count, connection->generatedPrefix);
+        else
+            generatePicture(chunk, connection->generatedSent, count, connection->generatedTotal,
+                            connection->generatedTail);
         socket->write(chunk);
         connection->generatedSent += count;
     }
@@ -392,6 +531,93 @@ void FakeArchive::pump(Connection *connection)
         connection->generatedTotal = -1;
         finishResponse(connection);
     }
+}
+
+// `statusLine` is the answer's first line; the headers are made here to fit the fault.
+void FakeArchive::sendShaped(Connection *connection, const Response &response,
+                             QByteArray statusLine)
+{
+    QTcpSocket *socket = connection->socket;
+    const Fault &fault = *response.shaping;
+    QByteArray headers = "Content-Type: " + response.contentType + "\r\n";
+    for (const auto &[name, value] : response.headers)
+        headers += name + ": " + value + "\r\n";
+    const auto sendWhole = [&](const QByteArray &body) {
+        socket->write(statusLine + headers + "Content-Length: " + QByteArray::number(body.size()) +
+                      (connection->keepAlive ? "\r\nConnection: keep-alive\r\n\r\n"
+                                             : "\r\nConnection: close\r\n\r\n") +
+                      body);
+        finishResponse(connection);
+    };
+
+    switch (fault.kind) {
+    case FaultKind::GzipDamaged:
+    case FaultKind::GzipBadChecksum:
+    case FaultKind::GzipCut: {
+        QByteArray body = gzip(response.body);
+        if (fault.kind == FaultKind::GzipDamaged) {
+            // The stream itself, well clear of the 10-byte header and the 8-byte trailer.
+            for (qsizetype at = 10 + (body.size() - 18) / 2, end = qMin(at + 16, body.size() - 8);
+                 at < end; ++at)
+                body[at] = char(~body[at]);
+        } else if (fault.kind == FaultKind::GzipBadChecksum) {
+            body[body.size() - 8] = char(~body[body.size() - 8]);
+        } else {
+            body.truncate(fault.cutAfter > 0 ? qMin(fault.cutAfter, body.size()) : body.size() / 2);
+        }
+        headers += "Content-Encoding: gzip\r\n";
+        sendWhole(body);
+        return;
+    }
+    case FaultKind::PartialContent: {
+        const qint64 part = qMin(fault.cutAfter, qint64(response.body.size()));
+        statusLine = "HTTP/1.1 206 " + reason(206) + "\r\n";
+        headers += "Content-Range: bytes 0-" + QByteArray::number(part - 1) + '/' +
+                   QByteArray::number(response.body.size()) + "\r\n";
+        sendWhole(response.body.left(part));
+        return;
+    }
+    case FaultKind::CloseDelimitedCut:
+        // An HTTP/1.0 answer ends where the connection does; nothing tells it was cut.
+        statusLine.replace(0, 8, "HTTP/1.0");
+        connection->keepAlive = false;
+        socket->write(statusLine + headers + "Connection: close\r\n\r\n" +
+                      response.body.left(fault.cutAfter));
+        socket->disconnectFromHost();
+        return;
+    case FaultKind::Trickle:
+        socket->write(statusLine + headers + "Content-Length: " +
+                      QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n\r\n");
+        connection->keepAlive = false;
+        connection->trickleBody = response.body;
+        connection->trickleSent = 0;
+        connection->trickleStep = qMax<qint64>(1, fault.stepBytes);
+        delete connection->trickleTimer;
+        connection->trickleTimer = new QTimer;
+        connection->trickleTimer->setInterval(fault.delayMs);
+        connect(connection->trickleTimer, &QTimer::timeout, this,
+                [this, connection] { trickle(connection); });
+        connection->trickleTimer->start();
+        return;
+    default:
+        sendWhole(response.body);
+        return;
+    }
+}
+
+void FakeArchive::trickle(Connection *connection)
+{
+    if (!connection->socket)
+        return;
+    const QByteArray step =
+        connection->trickleBody.mid(connection->trickleSent, connection->trickleStep);
+    connection->socket->write(step);
+    connection->trickleSent += step.size();
+    if (connection->trickleSent < connection->trickleBody.size())
+        return;
+    connection->trickleTimer->stop();
+    ++tricklesFinished;
+    finishResponse(connection);
 }
 
 void FakeArchive::finishResponse(Connection *connection)

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QTcpServer>
 #include <QUrlQuery>
@@ -28,6 +29,14 @@ public:
         CloseConnection,  // close the connection without answering
         WrongContentType, // 200 with an HTML page as text/html in place of the resource
         EndlessBody,      // 200 with a body that never ends (begins with `body`)
+        // The resource's own body, sent broken in ways the transfer alone may not show:
+        GzipDamaged,       // gzip-encoded, with bytes in the middle of the stream overwritten
+        GzipBadChecksum,   // gzip-encoded, whole, with a wrong CRC in the trailer
+        GzipCut,           // gzip-encoded, the stream cut at `cutAfter` bytes (half when 0),
+                           // with a Content-Length that matches what is sent
+        CloseDelimitedCut, // HTTP/1.0 without Content-Length, `cutAfter` bytes, then closed
+        PartialContent,    // 206 with the first `cutAfter` bytes and their Content-Range
+        Trickle,           // the whole length announced, then `stepBytes` every `delayMs`
     };
     struct Fault
     {
@@ -36,6 +45,7 @@ public:
         int delayMs = 0;
         qint64 cutAfter = 0;
         QByteArray body;
+        qint64 stepBytes = 1;
     };
 
     struct Request
@@ -74,6 +84,8 @@ public:
     // A resource of `size` bytes made as it is sent (a JPEG signature, then noise), so that
     // huge pictures cost the server no memory.
     void setGeneratedResource(const QString &path, qint64 size);
+    // The same as a whole JPEG that decodes: segments of noise it skips, then a small picture.
+    void setGeneratedPicture(const QString &path, qint64 size);
     // A 302 from one path to a location.
     void setRedirect(const QString &path, const QString &location);
     // A fault for a path ("/HpImageArchive.aspx" covers every query) or an exact target
@@ -85,8 +97,14 @@ public:
     QList<Request> requestsFor(const QString &path) const;
     void clearRequests() { log.clear(); }
 
+    // How many Trickle answers were sent to their end (the others were given up by the client).
+    int finishedTrickles() const { return tricklesFinished; }
+
     // A compact answer in the archive's shape for one day.
     static QByteArray answerFor(const Day &day);
+    // A small, well-formed picture ("JPEG" or "PNG") whose header claims `claimed` pixels:
+    // a few hundred bytes that a viewer would expand to gigabytes.
+    static QByteArray pictureBomb(const char *format, QSize claimed);
 
 private:
     struct Connection;
@@ -97,14 +115,18 @@ private:
         QByteArray body;
         QList<QPair<QByteArray, QByteArray>> headers;
         qint64 generatedSize = -1; // >= 0: body made as it is sent; -2: endless
+        QByteArray generatedTail;
         qint64 cutAfter = -1;
         bool closeWithoutAnswer = false;
+        // A fault that changes how the body above goes out.
+        std::optional<Fault> shaping;
     };
     struct Resource
     {
         QByteArray body;
         QByteArray contentType;
         qint64 generatedSize = -1;
+        QByteArray generatedTail = {}; // a generated picture ends with this
     };
 
     void onNewConnection();
@@ -114,6 +136,8 @@ private:
     std::optional<Fault> faultFor(const Request &request) const;
     void send(Connection *connection, const Response &response, bool keepAlive);
     void pump(Connection *connection);
+    void sendShaped(Connection *connection, const Response &response, QByteArray head);
+    void trickle(Connection *connection);
     void finishResponse(Connection *connection);
     void drop(Connection *connection);
     Connection *find(const QTcpSocket *socket) const;
@@ -127,4 +151,5 @@ private:
     QList<Request> log;
     QList<Connection *> connections;
     int connectionsSeen = 0;
+    int tricklesFinished = 0;
 };

@@ -62,9 +62,10 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("picture-bytes"),
                       QStringLiteral("Made pictures are photo-like JPEGs of about this size"),
                       QStringLiteral("bytes")});
-    parser.addOption({QStringLiteral("generated-picture-size"),
-                      QStringLiteral("Every picture is this many bytes, made as it is sent"),
-                      QStringLiteral("bytes")});
+    parser.addOption(
+        {QStringLiteral("generated-picture-size"),
+         QStringLiteral("Every picture is a JPEG of this many bytes, made as it is sent"),
+         QStringLiteral("bytes")});
     parser.process(app);
 
     FakeArchive archive;
@@ -101,7 +102,7 @@ int main(int argc, char *argv[])
             const QString path =
                 addDay(QStringLiteral("day%1.jpg").arg(day), QStringLiteral("Day %1").arg(day));
             if (generatedSize > 0)
-                archive.setGeneratedResource(path, generatedSize);
+                archive.setGeneratedPicture(path, generatedSize);
             else if (photoBytes > 0)
                 archive.setResource(path, TestPictures::photoLike(photoBytes, quint32(day + 1)));
             else

@@ -1,0 +1,64 @@
+#include "PictureCheck.h"
+
+#include "PictureSignature.h"
+
+#include <QIODevice>
+#include <QImageReader>
+#include <QtEndian>
+
+namespace {
+
+// The decoded size of the check, in pixels a side.
+constexpr int checkedSide = 64;
+
+QByteArray tail(QIODevice &device, qint64 count)
+{
+    const qint64 size = device.size();
+    if (size < count || !device.seek(size - count))
+        return {};
+    return device.read(count);
+}
+
+// Decoders fill a cut picture up with grey instead of failing, so the end the format
+// prescribes is looked for: a picture cut anywhere lacks it.
+bool endsWhereItsFormatSays(QIODevice &device, const QByteArray &head)
+{
+    if (head.startsWith("\xFF\xD8\xFF")) {
+        // The end-of-image marker; entropy-coded data never holds FF D9.
+        return tail(device, 2) == QByteArrayView("\xFF\xD9", 2);
+    }
+    if (head.startsWith("\x89PNG")) {
+        // The IEND chunk: no data, and always the same CRC.
+        return tail(device, 12) == QByteArrayView("\0\0\0\0IEND\xAE\x42\x60\x82", 12);
+    }
+    // WebP: "RIFF", the length of all that follows, "WEBP".
+    return device.size() == qint64(qFromLittleEndian<quint32>(head.constData() + 4)) + 8;
+}
+
+} // namespace
+
+bool PictureCheck::isAcceptableSize(QSize size)
+{
+    return size.isValid() && !size.isEmpty() && size.width() <= maxSide &&
+           size.height() <= maxSide && qint64(size.width()) * size.height() <= maxPixels;
+}
+
+bool PictureCheck::isWholePicture(QIODevice &device)
+{
+    if (!device.seek(0))
+        return false;
+    const QByteArray head = device.read(PictureSignature::length);
+    if (head.size() < PictureSignature::length || !PictureSignature::matches(head) ||
+        !endsWhereItsFormatSays(device, head) || !device.seek(0))
+        return false;
+
+    QImageReader reader(&device);
+    reader.setDecideFormatFromContent(true);
+    // The header alone gives the size: a bomb is refused before anything is decoded.
+    const QSize size = reader.size();
+    if (!isAcceptableSize(size))
+        return false;
+    reader.setScaledSize(
+        size.scaled(checkedSide, checkedSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    return !reader.read().isNull();
+}

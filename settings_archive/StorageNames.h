@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// Which texts may name files of the storage folder. The folder, the region and the remembered
+// date come from a preferences file that can be edited by hand, and none of them may make a
+// name that reaches outside the folder.
+class StorageNames
+{
+public:
+    StorageNames() = delete;
+
+    // An absolute folder. An empty one would put the files at the file-system root, a
+    // relative one (or "~") wherever the current folder happens to be: both count as none.
+    static bool isUsableFolder(const QString &folder);
+    // Whether a region code or a date text can stand in a file name of the folder: no "/",
+    // "\", NUL or other control character, and not "." or "..". The empty text (no region)
+    // can.
+    static bool isNamePart(const QString &text);
+    // Whether `fileName` is one of the store's own temporary files: a final name of the
+    // store's rule ("yyyy-MM-dd", optionally "_" and a region, then ".jpg" or ".json")
+    // followed by "." and six letters or digits, as an atomic write leaves it when it is cut
+    // short where the file system has no unnamed temporary files.
+    static bool isTemporaryName(const QString &fileName);
+};
