@@ -163,7 +163,7 @@ QByteArray FakeArchive::answerFor(const Day &day)
 {
     const QDate start = QDate::fromString(day.startdate, u"yyyyMMdd");
     const QString end = start.isValid() ? start.addDays(1).toString(u"yyyyMMdd") : day.startdate;
-    const QString base = day.picturePath.section(QLatin1Char('.'), 0, 0);
+    const QString base = urlbaseFor(day);
     return "{\"images\":[{\"startdate\":" + jsonString(day.startdate) +
            ",\"fullstartdate\":" + jsonString(day.startdate + QStringLiteral("0800")) +
            ",\"enddate\":" + jsonString(end) + ",\"url\":" + jsonString(day.picturePath) +
@@ -175,6 +175,32 @@ QByteArray FakeArchive::answerFor(const Day &day)
            "\"next\":\"Next image\",\"walle\":\"This image is not available to download as "
            "wallpaper.\",\"walls\":\"Download this image. Use of this image is restricted to "
            "wallpaper only.\"}}";
+}
+
+QString FakeArchive::urlbaseFor(const Day &day)
+{
+    QString base = day.picturePath;
+    const qsizetype dot = base.lastIndexOf(QLatin1Char('.'));
+    if (dot > base.lastIndexOf(QLatin1Char('/')))
+        base.truncate(dot);
+    if (base.endsWith(u"_1920x1080"))
+        base.chop(10);
+    return base;
+}
+
+QString FakeArchive::largePicturePathFor(const Day &day)
+{
+    return urlbaseFor(day) + QStringLiteral("_UHD.jpg");
+}
+
+void FakeArchive::setPictureVariants(const Day &day, const QByteArray &standard,
+                                     const QByteArray &large)
+{
+    setResource(day.picturePath, standard);
+    if (large.isEmpty())
+        resources.remove(largePicturePathFor(day));
+    else
+        setResource(largePicturePathFor(day), large);
 }
 
 void FakeArchive::onNewConnection()
