@@ -1,8 +1,11 @@
 #include "StatusBarViewController.h"
 
 #include "AboutPreferencesViewController.h"
+#include "AttachedScreens.h"
 #include "DateText.h"
 #include "GeneralPreferencesViewController.h"
+#include "LargePictureRule.h"
+#include "PicturePreferences.h"
 #include "PicturesPreferencesViewController.h"
 #include "PreferencesWindowController.h"
 #include "SharedPreferences.h"
@@ -132,7 +135,10 @@ StatusBarViewController::fetchDays(qsizetype first, qsizetype last,
         return {};
     report->queried = true;
     BingPictureManager *manager = bingPictureManager.get();
-    const BingPictureManager::FetchOptions options;
+    BingPictureManager::FetchOptions options;
+    // The screens of this moment: a screen attached since the last pass counts.
+    options.largePicture = LargePictureRule::wantsLargePicture(PicturePreferences::pictureSize(),
+                                                               AttachedScreens::devicePixelSizes());
     // The report is only touched here until the blocking part has ended.
     return [manager, place = *place, first, last, options, report] {
         for (qsizetype index = first; index <= last; ++index) {

@@ -26,7 +26,11 @@ public:
     {
         // False (a metered connection): the answer is stored, the picture is not fetched.
         bool downloadPicture = true;
+        // The large variant the answer's `urlbase` names (+ "_UHD.jpg"), with the address
+        // `url` names as the fallback within the same call. It is stored under the same name.
+        bool largePicture = false;
     };
+
     // What one fetch did, for the pass that made it.
     struct FetchOutcome
     {
@@ -76,6 +80,9 @@ public:
 
 private:
     std::optional<QByteArray> fetchAnswer(const QString &query);
+    // Where a picture path from the answer is fetched: unchanged when it holds a scheme
+    // anywhere, else behind the picture origin.
+    QString pictureAddress(const QString &path) const;
     // Whether the picture was stored.
     bool downloadPicture(const QString &address, const QString &path);
 

@@ -82,6 +82,8 @@ private slots:
     void previewIsDecodedAtTheShownSize();
     void preferencesCommandMakesOneWindow();
     void quitDuringAPassEndsPromptly();
+    void passFetchesThePictureSizeChosen_data();
+    void passFetchesThePictureSizeChosen();
 
 private:
     void makeController();
@@ -864,6 +866,56 @@ void StatusBarViewControllerTest::quitDuringAPassEndsPromptly()
     // The worker has stopped: no request is left running and nothing was stored.
     QCOMPARE(archive->requestsFor(QStringLiteral("/HpImageArchive.aspx")).size(), 1);
     QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+}
+
+void StatusBarViewControllerTest::passFetchesThePictureSizeChosen_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("firstLarge");
+    QTest::addColumn<bool>("secondLarge");
+
+    // The offscreen platform has one screen of 800x600.
+    QTest::newRow("standard, then largest") << "standard"
+                                            << "largest" << false << true;
+    QTest::newRow("largest, then standard") << "largest"
+                                            << "standard" << true << false;
+    QTest::newRow("match a small screen, then an unknown value") << "screen"
+                                                                 << "huge" << false << false;
+}
+
+// Each pass reads the size afresh; the stored picture keeps the day's name in every size.
+void StatusBarViewControllerTest::passFetchesThePictureSizeChosen()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, firstLarge);
+    QFETCH(bool, secondLarge);
+    const QDate today = DateText::today();
+    const FakeArchive::Day day{today.toString(QStringLiteral("yyyyMMdd")), QStringLiteral("Day"),
+                               QStringLiteral("https://www.example.com/"),
+                               QStringLiteral("/pictures/Day_1920x1080.jpg")};
+    archive->setDays({day});
+    const QByteArray standard = TestPictures::solid(Qt::darkCyan, {1920, 1080});
+    const QByteArray large = TestPictures::solid(Qt::darkYellow, {3840, 2160});
+    archive->setPictureVariants(day, standard, large);
+    SharedPreferences::setString(Key::downloadedImagesStoragePath, folder.path());
+    SharedPreferences::setBool(Key::willAutoDownloadNewImages, true);
+    const QString stored = BingPictureManager::imageFilePath(folder.path(), text(today), {});
+
+    for (const auto &[size, wantsLarge] : {std::pair{first, firstLarge}, {second, secondLarge}}) {
+        SharedPreferences::setString(Key::pictureSize, size);
+        QFile::remove(stored);
+        archive->clearRequests();
+        controller->downloadWallpapers();
+        waitForIdle();
+        QCOMPARE(archive->requestsFor(FakeArchive::largePicturePathFor(day)).size(),
+                 wantsLarge ? 1 : 0);
+        QCOMPARE(archive->requestsFor(day.picturePath).size(), wantsLarge ? 0 : 1);
+        QFile file(stored);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), wantsLarge ? large : standard);
+    }
 }
 
 int main(int argc, char *argv[])
