@@ -5,6 +5,7 @@
 #include "DateText.h"
 #include "GeneralPreferencesViewController.h"
 #include "LargePictureRule.h"
+#include "PictureCleanup.h"
 #include "PicturePreferences.h"
 #include "PicturesPreferencesViewController.h"
 #include "PreferencesWindowController.h"
@@ -36,6 +37,14 @@ StatusBarViewController::StatusBarViewController(const StatusBarServices &servic
     connect(&queue, &SerialWorkQueue::idle, this, &StatusBarViewController::workItemFinished);
     // Quitting while a pass runs stops its requests instead of waiting for them.
     connect(qApp, &QCoreApplication::aboutToQuit, &queue, &SerialWorkQueue::shutdown);
+    // The folder keeps the age the user chose: after every pass, and as soon as it changes.
+    connect(this, &StatusBarViewController::fetchFinished, this,
+            &StatusBarViewController::keepPictures);
+    connect(&SharedPreferences::changes(), &PreferenceChanges::changed, this,
+            [this](const QString &key) {
+                if (key == SharedPreferences::Key::keepPicturesDays)
+                    keepPictures();
+            });
 }
 
 StatusBarViewController::~StatusBarViewController()
@@ -175,6 +184,22 @@ bool StatusBarViewController::jumpToDate(const QString &date)
     bingPictureManager->setWallpaper(folder, date, region);
     findNeighbours(date, folder, region);
     return true;
+}
+
+void StatusBarViewController::keepPictures()
+{
+    const auto place = storagePlace();
+    if (!place)
+        return;
+    QStringList keptDays{state.date};
+    if (const auto remembered =
+            SharedPreferences::stringValue(SharedPreferences::Key::currentSelectedImageDate))
+        keptDays.append(*remembered);
+    const QStringList moved = PictureCleanup::moveOldDaysToTrash(
+        place->folder, PicturePreferences::keepPicturesDays(), DateText::today(), keptDays);
+    // The earlier day behind the button may have gone.
+    if (!moved.isEmpty() && !state.date.isEmpty())
+        findNeighbours(state.date, place->folder, place->region);
 }
 
 void StatusBarViewController::findNeighbours(const QString &date, const QString &folder,

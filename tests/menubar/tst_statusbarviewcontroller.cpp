@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -84,6 +85,8 @@ private slots:
     void quitDuringAPassEndsPromptly();
     void passFetchesThePictureSizeChosen_data();
     void passFetchesThePictureSizeChosen();
+    void oldDaysGoToTheTrash_data();
+    void oldDaysGoToTheTrash();
 
 private:
     void makeController();
@@ -916,6 +919,68 @@ void StatusBarViewControllerTest::passFetchesThePictureSizeChosen()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), wantsLarge ? large : standard);
     }
+}
+
+void StatusBarViewControllerTest::oldDaysGoToTheTrash_data()
+{
+    QTest::addColumn<int>("keepDays");
+    QTest::addColumn<bool>("trashed");
+    QTest::newRow("a month") << 31 << true;
+    QTest::newRow("forever") << 0 << false;
+    QTest::newRow("a value not offered") << 10 << false;
+}
+
+// After a pass, and as soon as the choice changes, days older than it go to the trash; the day
+// shown stays, and the earlier-day button no longer leads to a day that went.
+void StatusBarViewControllerTest::oldDaysGoToTheTrash()
+{
+    QFETCH(int, keepDays);
+    QFETCH(bool, trashed);
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                          QStringLiteral("/Trash");
+    QDir(trash).removeRecursively();
+    const QDate today = DateText::today();
+    SharedPreferences::setString(Key::downloadedImagesStoragePath, folder.path());
+    const QDate shown = today.addDays(-60);
+    const QDate older = today.addDays(-70);
+    const QDate recent = today.addDays(-3);
+    // The remembered day is another one when it was edited by hand, or its jump failed.
+    const QDate remembered = today.addDays(-80);
+    for (const QDate day : {shown, older, recent, remembered})
+        storeDay(day, {}, "{}");
+    QVERIFY(controller->jumpToDate(text(shown)));
+    SharedPreferences::setString(Key::currentSelectedImageDate, text(remembered));
+    QVERIFY(previous->isEnabled());
+    const auto stored = [this](QDate day) {
+        return controller->pictureManager().isWallpaperStored(folder.path(), text(day), {});
+    };
+
+    // A pass with download off still ends with the folder kept to its age.
+    SharedPreferences::setInt(Key::keepPicturesDays, keepDays);
+    controller->downloadWallpapers();
+    waitForIdle();
+
+    QCOMPARE(stored(older), !trashed);
+    QVERIFY(stored(shown));
+    QVERIFY(stored(remembered));
+    QVERIFY(stored(recent));
+    // The remembered day lies before the shown one too, so only a search tells the button.
+    QVERIFY(previous->isEnabled());
+    QCOMPARE(controller->previousDateString, text(trashed ? remembered : older));
+    QCOMPARE(QFileInfo::exists(trash + QStringLiteral("/files/") + text(older) +
+                               QStringLiteral(".json")),
+             trashed);
+
+    // A new choice acts at once, without waiting for a pass.
+    if (trashed) {
+        SharedPreferences::setInt(Key::keepPicturesDays, 0);
+        const QDate lapsed = today.addDays(-40);
+        storeDay(lapsed);
+        SharedPreferences::setInt(Key::keepPicturesDays, 31);
+        QVERIFY(!stored(lapsed));
+        QVERIFY(stored(shown));
+    }
+    QDir(trash).removeRecursively();
 }
 
 int main(int argc, char *argv[])
