@@ -181,7 +181,9 @@ bool StatusBarViewController::jumpToDate(const QString &date)
     state.picturePath = BingPictureManager::imageFilePath(folder, date, region);
     showDay();
     SharedPreferences::setString(SharedPreferences::Key::currentSelectedImageDate, date);
-    bingPictureManager->setWallpaper(folder, date, region);
+    bingPictureManager->setWallpaper(
+        folder, date, region,
+        {SharedPreferences::boolValue(SharedPreferences::Key::willChangeLockScreen)});
     findNeighbours(date, folder, region);
     return true;
 }
@@ -318,7 +320,8 @@ void StatusBarViewController::launchPreferencesWindow(QObject *)
         std::vector<std::unique_ptr<PreferencePane>> panes;
         panes.push_back(std::make_unique<GeneralPreferencesViewController>(
             services.activationPolicy, services.loginItems, services.workspace));
-        panes.push_back(std::make_unique<PicturesPreferencesViewController>());
+        panes.push_back(std::make_unique<PicturesPreferencesViewController>(
+            services.wallpaperBackend.lockScreen()));
         panes.push_back(std::make_unique<AboutPreferencesViewController>(services.workspace));
         preferencesWindowController = std::make_unique<PreferencesWindowController>(
             std::move(panes), tr("Lumivale Preferences"), services.activationPolicy);

@@ -281,3 +281,17 @@ void BingPictureManager::setWallpaper(const QString &storageFolder, const QStrin
             qCDebug(lcArchive) << "desktop picture not set on" << screen.name;
     }
 }
+
+void BingPictureManager::setWallpaper(const QString &storageFolder, const QString &date,
+                                      const QString &region, const WallpaperOptions &options)
+{
+    setWallpaper(storageFolder, date, region);
+    if (!options.lockScreen ||
+        wallpaperBackend.lockScreen() != WallpaperBackend::LockScreen::OwnPicture)
+        return;
+    const QString path = imageFilePath(storageFolder, date, region);
+    if (!exists(path))
+        return;
+    if (!wallpaperBackend.setLockScreenPicture(QFileInfo(path).absoluteFilePath()))
+        qCDebug(lcArchive) << "lock screen picture not set";
+}

@@ -15,6 +15,7 @@
 #include "TestPictures.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -42,6 +43,8 @@ void writeFile(const QString &path, const QByteArray &bytes)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(WallpaperBackend::LockScreen)
 
 class StatusBarViewControllerTest : public QObject
 {
@@ -85,6 +88,9 @@ private slots:
     void quitDuringAPassEndsPromptly();
     void passFetchesThePictureSizeChosen_data();
     void passFetchesThePictureSizeChosen();
+    void lockScreenFollowsItsBox_data();
+    void lockScreenFollowsItsBox();
+    void picturesPaneKnowsTheLockScreen();
     void oldDaysGoToTheTrash_data();
     void oldDaysGoToTheTrash();
 
@@ -124,6 +130,8 @@ void StatusBarViewControllerTest::init()
     http = std::make_unique<NetworkHttpClient>();
     backend.calls.clear();
     backend.attached = {{QStringLiteral("screen"), QRect(0, 0, 1280, 1024)}};
+    backend.lockScreenKind = WallpaperBackend::LockScreen::Unknown;
+    backend.lockScreenPictures.clear();
     policy.changes.clear();
     workspace.openedUrls.clear();
     workspace.openedFiles.clear();
@@ -919,6 +927,53 @@ void StatusBarViewControllerTest::passFetchesThePictureSizeChosen()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), wantsLarge ? large : standard);
     }
+}
+
+void StatusBarViewControllerTest::lockScreenFollowsItsBox_data()
+{
+    using LockScreen = WallpaperBackend::LockScreen;
+    QTest::addColumn<bool>("box");
+    QTest::addColumn<LockScreen>("kind");
+    QTest::addColumn<bool>("set");
+    QTest::newRow("box on") << true << LockScreen::OwnPicture << true;
+    QTest::newRow("box off") << false << LockScreen::OwnPicture << false;
+    QTest::newRow("shares the desktop picture") << true << LockScreen::ShowsDesktopPicture << false;
+}
+
+// Every day shown goes to the lock screen too while the box is on.
+void StatusBarViewControllerTest::lockScreenFollowsItsBox()
+{
+    QFETCH(bool, box);
+    QFETCH(WallpaperBackend::LockScreen, kind);
+    QFETCH(bool, set);
+    SharedPreferences::setString(Key::downloadedImagesStoragePath, folder.path());
+    SharedPreferences::setBool(Key::willChangeLockScreen, box);
+    backend.lockScreenKind = kind;
+    const QDate day(2025, 7, 1);
+    storeDay(day);
+    storeDay(day.addDays(-1));
+
+    QVERIFY(controller->jumpToDate(text(day)));
+    controller->previousDay(previous);
+
+    QCOMPARE(backend.calls.size(), 2);
+    const QStringList expected{
+        BingPictureManager::imageFilePath(folder.path(), text(day), {}),
+        BingPictureManager::imageFilePath(folder.path(), text(day.addDays(-1)), {})};
+    QCOMPARE(backend.lockScreenPictures, set ? expected : QStringList());
+}
+
+// The Pictures pane tells where the lock screen is not ours to set.
+void StatusBarViewControllerTest::picturesPaneKnowsTheLockScreen()
+{
+    backend.lockScreenKind = WallpaperBackend::LockScreen::ShowsDesktopPicture;
+    controller->launchPreferencesWindow(nullptr);
+    QWidget *pane = controller->preferencesWindow()->panes().at(1)->paneView();
+    auto *box = pane->findChild<QCheckBox *>(QStringLiteral("lockScreenCheckButton"));
+    QVERIFY(box);
+    QVERIFY(!box->isEnabled());
+    QCOMPARE(box->toolTip(),
+             QStringLiteral("This desktop's lock screen shows the desktop picture"));
 }
 
 void StatusBarViewControllerTest::oldDaysGoToTheTrash_data()
