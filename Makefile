@@ -26,6 +26,7 @@ bench: deps
 	cmake --build $(RUN_BUILD) -j $(JOBS)
 	bench/fetch-benchmark $(RUN_BUILD)
 	bench/tray-benchmark $(RUN_BUILD)
+	bench/picture-benchmark $(RUN_BUILD)
 
 # Refreshes resources/translations/*.ts from the code; then translate what came in unfinished.
 translations: deps configure-test
