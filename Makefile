@@ -26,6 +26,7 @@ bench: deps
 	cmake --build $(RUN_BUILD) -j $(JOBS)
 	bench/fetch-benchmark $(RUN_BUILD)
 	bench/tray-benchmark $(RUN_BUILD)
+	bench/picture-benchmark $(RUN_BUILD)
 
 # The archive answer fuzzer (libFuzzer, clang), bounded to FUZZ_SECONDS; not part of `make test`.
 FUZZ_BUILD := build/fuzz

@@ -1,8 +1,12 @@
 #include "StatusBarViewController.h"
 
 #include "AboutPreferencesViewController.h"
+#include "AttachedScreens.h"
 #include "DateText.h"
 #include "GeneralPreferencesViewController.h"
+#include "LargePictureRule.h"
+#include "PictureCleanup.h"
+#include "PicturePreferences.h"
 #include "PicturesPreferencesViewController.h"
 #include "PreferencesWindowController.h"
 #include "SharedPreferences.h"
@@ -34,6 +38,14 @@ StatusBarViewController::StatusBarViewController(const StatusBarServices &servic
     connect(&queue, &SerialWorkQueue::idle, this, &StatusBarViewController::workItemFinished);
     // Quitting while a pass runs stops its requests instead of waiting for them.
     connect(qApp, &QCoreApplication::aboutToQuit, &queue, &SerialWorkQueue::shutdown);
+    // The folder keeps the age the user chose: after every pass, and as soon as it changes.
+    connect(this, &StatusBarViewController::fetchFinished, this,
+            &StatusBarViewController::keepPictures);
+    connect(&SharedPreferences::changes(), &PreferenceChanges::changed, this,
+            [this](const QString &key) {
+                if (key == SharedPreferences::Key::keepPicturesDays)
+                    keepPictures();
+            });
 }
 
 StatusBarViewController::~StatusBarViewController()
@@ -133,7 +145,10 @@ StatusBarViewController::fetchDays(qsizetype first, qsizetype last,
         return {};
     report->queried = true;
     BingPictureManager *manager = bingPictureManager.get();
-    const BingPictureManager::FetchOptions options;
+    BingPictureManager::FetchOptions options;
+    // The screens of this moment: a screen attached since the last pass counts.
+    options.largePicture = LargePictureRule::wantsLargePicture(PicturePreferences::pictureSize(),
+                                                               AttachedScreens::devicePixelSizes());
     // The report is only touched here until the blocking part has ended.
     return [manager, place = *place, first, last, options, report] {
         BingPictureManager::removeStaleTemporaryFiles(place.folder);
@@ -168,9 +183,27 @@ bool StatusBarViewController::jumpToDate(const QString &date)
     state.picturePath = BingPictureManager::imageFilePath(folder, date, region);
     showDay();
     SharedPreferences::setString(SharedPreferences::Key::currentSelectedImageDate, date);
-    bingPictureManager->setWallpaper(folder, date, region);
+    bingPictureManager->setWallpaper(
+        folder, date, region,
+        {SharedPreferences::boolValue(SharedPreferences::Key::willChangeLockScreen)});
     findNeighbours(date, folder, region);
     return true;
+}
+
+void StatusBarViewController::keepPictures()
+{
+    const auto place = storagePlace();
+    if (!place)
+        return;
+    QStringList keptDays{state.date};
+    if (const auto remembered =
+            SharedPreferences::stringValue(SharedPreferences::Key::currentSelectedImageDate))
+        keptDays.append(*remembered);
+    const QStringList moved = PictureCleanup::moveOldDaysToTrash(
+        place->folder, PicturePreferences::keepPicturesDays(), DateText::today(), keptDays);
+    // The earlier day behind the button may have gone.
+    if (!moved.isEmpty() && !state.date.isEmpty())
+        findNeighbours(state.date, place->folder, place->region);
 }
 
 void StatusBarViewController::findNeighbours(const QString &date, const QString &folder,
@@ -289,7 +322,8 @@ void StatusBarViewController::launchPreferencesWindow(QObject *)
         std::vector<std::unique_ptr<PreferencePane>> panes;
         panes.push_back(std::make_unique<GeneralPreferencesViewController>(
             services.activationPolicy, services.loginItems, services.workspace));
-        panes.push_back(std::make_unique<PicturesPreferencesViewController>());
+        panes.push_back(std::make_unique<PicturesPreferencesViewController>(
+            services.wallpaperBackend.lockScreen()));
         panes.push_back(std::make_unique<AboutPreferencesViewController>(services.workspace));
         preferencesWindowController = std::make_unique<PreferencesWindowController>(
             std::move(panes), tr("Lumivale Preferences"), services.activationPolicy);

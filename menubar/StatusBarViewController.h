@@ -154,6 +154,9 @@ private:
     SerialWorkQueue::Blocking fetchDays(qsizetype first, qsizetype last,
                                         const std::shared_ptr<FetchReport> &report);
     void findNeighbours(const QString &date, const QString &folder, const QString &region);
+    // Moves the days older than "KeepPicturesDays" to the trash, never the shown or the
+    // remembered one.
+    void keepPictures();
     // Put the state into the outlets that are connected.
     void showDay();
     void showNeighbours();

@@ -46,8 +46,9 @@ bool isOwnKey(const QString &key)
 
 } // namespace
 
-PicturesPreferencesViewController::PicturesPreferencesViewController(QObject *parent)
-    : QObject(parent), identifier(QStringLiteral("Pictures")),
+PicturesPreferencesViewController::PicturesPreferencesViewController(LockScreen lockScreenKind,
+                                                                     QObject *parent)
+    : QObject(parent), lockScreen(lockScreenKind), identifier(QStringLiteral("Pictures")),
       image(QStringLiteral(":/icons/Pictures.svg")), label(tr("Pictures"))
 {
     connect(&SharedPreferences::changes(), &PreferenceChanges::changed, this,
@@ -107,6 +108,15 @@ void PicturesPreferencesViewController::loadView()
     connectCheckBox(notifyCheckButton, &PicturesPreferencesViewController::toggleNotifyNewPicture);
     connectCheckBox(meteredCheckButton,
                     &PicturesPreferencesViewController::toggleDownloadOnMetered);
+
+    // The box keeps showing what is stored, so a move to another desktop finds it as it was.
+    if (lockScreen != LockScreen::OwnPicture) {
+        lockScreenCheckButton->setEnabled(false);
+        lockScreenCheckButton->setToolTip(
+            lockScreen == LockScreen::ShowsDesktopPicture
+                ? tr("This desktop's lock screen shows the desktop picture")
+                : tr("Lumivale cannot set this desktop's lock screen"));
+    }
 
     buildMenus();
     reloadControls();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PreferencePane.h"
+#include "WallpaperBackend.h"
 
 #include <QObject>
 #include <QPointer>
@@ -19,7 +20,12 @@ class PicturesPreferencesViewController : public QObject, public PreferencePane
     Q_OBJECT
 
 public:
-    explicit PicturesPreferencesViewController(QObject *parent = nullptr);
+    using LockScreen = WallpaperBackend::LockScreen;
+
+    // `lockScreen`: what this desktop's lock screen shows. The lock-screen box can be used only
+    // where it keeps a picture of its own; elsewhere it shows why not.
+    explicit PicturesPreferencesViewController(LockScreen lockScreen = LockScreen::OwnPicture,
+                                               QObject *parent = nullptr);
     ~PicturesPreferencesViewController() override;
 
     QString paneIdentifier() const override;
@@ -41,6 +47,7 @@ private:
     void loadView();
     void buildMenus();
 
+    const LockScreen lockScreen;
     const QString identifier;
     const QIcon image;
     const QString label;

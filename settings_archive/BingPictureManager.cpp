@@ -149,10 +149,25 @@ BingPictureManager::FetchOutcome BingPictureManager::fetchWallpaper(const QStrin
         return outcome;
 
     createStorageDirectory(storageFolder);
-    const bool hasScheme = url->contains(u"http://") || url->contains(u"https://");
-    outcome.pictureStored =
-        downloadPicture(hasScheme ? *url : settings.pictureOrigin + *url, imagePath);
+    if (options.largePicture) {
+        // The archive's original photo; a day without one still gets the standard picture.
+        const std::optional<QString> urlbase = stringMember(*image, u"urlbase");
+        if (urlbase && !urlbase->isEmpty()) {
+            outcome.pictureStored =
+                downloadPicture(pictureAddress(*urlbase + QStringLiteral("_UHD.jpg")), imagePath);
+            if (outcome.pictureStored)
+                return outcome;
+            qCDebug(lcArchive) << "no large picture for" << date << "- fetching the standard one";
+        }
+    }
+    outcome.pictureStored = downloadPicture(pictureAddress(*url), imagePath);
     return outcome;
+}
+
+QString BingPictureManager::pictureAddress(const QString &path) const
+{
+    const bool hasScheme = path.contains(u"http://") || path.contains(u"https://");
+    return hasScheme ? path : settings.pictureOrigin + path;
 }
 
 std::optional<QByteArray> BingPictureManager::fetchAnswer(const QString &query)
@@ -315,4 +330,18 @@ void BingPictureManager::setWallpaper(const QString &storageFolder, const QStrin
         if (!wallpaperBackend.setPicture(screen, picture))
             qCDebug(lcArchive) << "desktop picture not set on" << screen.name;
     }
+}
+
+void BingPictureManager::setWallpaper(const QString &storageFolder, const QString &date,
+                                      const QString &region, const WallpaperOptions &options)
+{
+    setWallpaper(storageFolder, date, region);
+    if (!options.lockScreen ||
+        wallpaperBackend.lockScreen() != WallpaperBackend::LockScreen::OwnPicture)
+        return;
+    const QString path = imageFilePath(storageFolder, date, region);
+    if (!exists(path))
+        return;
+    if (!wallpaperBackend.setLockScreenPicture(QFileInfo(path).absoluteFilePath()))
+        qCDebug(lcArchive) << "lock screen picture not set";
 }

@@ -28,6 +28,15 @@ public:
     {
         // False (a metered connection): the answer is stored, the picture is not fetched.
         bool downloadPicture = true;
+        // The large variant the answer's `urlbase` names (+ "_UHD.jpg"), with the address
+        // `url` names as the fallback within the same call. It is stored under the same name.
+        bool largePicture = false;
+    };
+    // How a day is shown beyond the desktop picture of every screen.
+    struct WallpaperOptions
+    {
+        // Also the lock screen, where the desktop keeps a picture of its own for it.
+        bool lockScreen = false;
     };
     // What one fetch did, for the pass that made it.
     struct FetchOutcome
@@ -80,12 +89,18 @@ public:
     // Makes the day's picture the desktop picture of every screen; a screen that fails is
     // skipped. Does nothing when the picture is not stored.
     void setWallpaper(const QString &storageFolder, const QString &date, const QString &region);
+    // The same, then the lock screen when asked; a lock screen that fails changes nothing else.
+    void setWallpaper(const QString &storageFolder, const QString &date, const QString &region,
+                      const WallpaperOptions &options);
 
     // The highest day index a download pass fetches (from -1 up to it).
     qsizetype pastWallpapersRange = 15;
 
 private:
     std::optional<QByteArray> fetchAnswer(const QString &query);
+    // Where a picture path from the answer is fetched: unchanged when it holds a scheme
+    // anywhere, else behind the picture origin.
+    QString pictureAddress(const QString &path) const;
     // Whether the picture was stored.
     bool downloadPicture(const QString &address, const QString &path);
     static bool isWholePicture(QSaveFile &file);

@@ -26,9 +26,21 @@ struct DesktopScreen
 // - Where a desktop keeps one picture for all screens, setting it again for each screen with
 //   the same file is harmless.
 // - Both are called on the thread that owns the GUI, when there is one.
+// - lockScreen() tells what this desktop's lock screen shows; where it keeps a picture of its
+//   own, setLockScreenPicture() sets it (after the screens), on its own: its failure leaves the
+//   desktop picture as setPicture() made it.
 class WallpaperBackend
 {
 public:
+    enum class LockScreen {
+        // No lock screen we know how to set.
+        Unknown,
+        // The lock screen shows the desktop picture (blurred or not): nothing to set.
+        ShowsDesktopPicture,
+        // The lock screen keeps a picture of its own.
+        OwnPicture,
+    };
+
     WallpaperBackend() = default;
     WallpaperBackend(const WallpaperBackend &) = delete;
     WallpaperBackend &operator=(const WallpaperBackend &) = delete;
@@ -36,4 +48,12 @@ public:
 
     virtual QList<DesktopScreen> screens() const = 0;
     virtual bool setPicture(const DesktopScreen &screen, const QString &picture) = 0;
+
+    virtual LockScreen lockScreen() const { return LockScreen::Unknown; }
+    // Makes the picture file at the absolute path `picture` the lock screen's; whether it did.
+    virtual bool setLockScreenPicture(const QString &picture)
+    {
+        Q_UNUSED(picture);
+        return false;
+    }
 };

@@ -194,6 +194,14 @@
         <source>1 year</source>
         <translation>1 Jahr</translation>
     </message>
+    <message>
+        <source>This desktop&apos;s lock screen shows the desktop picture</source>
+        <translation>Der Sperrbildschirm dieser Arbeitsumgebung zeigt das Hintergrundbild</translation>
+    </message>
+    <message>
+        <source>Lumivale cannot set this desktop&apos;s lock screen</source>
+        <translation>Lumivale kann den Sperrbildschirm dieser Arbeitsumgebung nicht festlegen</translation>
+    </message>
 </context>
 <context>
     <name>StatusBarPopoverView</name>

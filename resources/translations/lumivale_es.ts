@@ -194,6 +194,14 @@
         <source>1 year</source>
         <translation>1 año</translation>
     </message>
+    <message>
+        <source>This desktop&apos;s lock screen shows the desktop picture</source>
+        <translation>La pantalla de bloqueo de este escritorio muestra el fondo de escritorio</translation>
+    </message>
+    <message>
+        <source>Lumivale cannot set this desktop&apos;s lock screen</source>
+        <translation>Lumivale no puede establecer la pantalla de bloqueo de este escritorio</translation>
+    </message>
 </context>
 <context>
     <name>StatusBarPopoverView</name>

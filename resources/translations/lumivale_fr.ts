@@ -194,6 +194,14 @@
         <source>1 year</source>
         <translation>1 an</translation>
     </message>
+    <message>
+        <source>This desktop&apos;s lock screen shows the desktop picture</source>
+        <translation>L’écran de verrouillage de ce bureau affiche le fond d’écran</translation>
+    </message>
+    <message>
+        <source>Lumivale cannot set this desktop&apos;s lock screen</source>
+        <translation>Lumivale ne peut pas définir l’écran de verrouillage de ce bureau</translation>
+    </message>
 </context>
 <context>
     <name>StatusBarPopoverView</name>

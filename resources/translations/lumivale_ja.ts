@@ -194,6 +194,14 @@
         <source>1 year</source>
         <translation>1 年</translation>
     </message>
+    <message>
+        <source>This desktop&apos;s lock screen shows the desktop picture</source>
+        <translation>このデスクトップのロック画面にはデスクトップの壁紙が表示されます</translation>
+    </message>
+    <message>
+        <source>Lumivale cannot set this desktop&apos;s lock screen</source>
+        <translation>Lumivale はこのデスクトップのロック画面を設定できません</translation>
+    </message>
 </context>
 <context>
     <name>StatusBarPopoverView</name>

@@ -194,6 +194,14 @@
         <source>1 year</source>
         <translation>1 ano</translation>
     </message>
+    <message>
+        <source>This desktop&apos;s lock screen shows the desktop picture</source>
+        <translation>A tela de bloqueio desta área de trabalho mostra o papel de parede</translation>
+    </message>
+    <message>
+        <source>Lumivale cannot set this desktop&apos;s lock screen</source>
+        <translation>O Lumivale não pode definir a tela de bloqueio desta área de trabalho</translation>
+    </message>
 </context>
 <context>
     <name>StatusBarPopoverView</name>

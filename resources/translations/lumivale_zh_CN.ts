@@ -194,6 +194,14 @@
         <source>1 year</source>
         <translation>1 年</translation>
     </message>
+    <message>
+        <source>This desktop&apos;s lock screen shows the desktop picture</source>
+        <translation>此桌面的锁屏显示桌面壁纸</translation>
+    </message>
+    <message>
+        <source>Lumivale cannot set this desktop&apos;s lock screen</source>
+        <translation>Lumivale 无法设置此桌面的锁屏</translation>
+    </message>
 </context>
 <context>
     <name>StatusBarPopoverView</name>

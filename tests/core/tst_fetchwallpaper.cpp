@@ -2,6 +2,7 @@
 // and a real temporary storage folder.
 #include "BingPictureManager.h"
 #include "FakeArchive.h"
+#include "LargePictureRule.h"
 #include "NetworkHttpClient.h"
 #include "RecordingWallpaperBackend.h"
 #include "TestMain.h"
@@ -50,6 +51,37 @@ QByteArray answer(const QString &startdate, const QString &url)
 {
     return FakeArchive::answerFor({startdate, QStringLiteral("Description, Place (© Someone)"),
                                    QStringLiteral("https://www.example.com/info"), url});
+}
+
+// The fixture's day, whose picture the archive keeps in two sizes.
+const FakeArchive::Day fixtureDay{QStringLiteral("20170315"), {}, {}, picturePath};
+const QString largePicturePath = FakeArchive::largePicturePathFor(fixtureDay);
+
+// The fixture's answer with its urlbase as given: "present" as the archive writes it,
+// "missing", or "not a string".
+QByteArray answerWithUrlbase(const QString &urlbase)
+{
+    QByteArray body = fixture(QStringLiteral("answer-20170315.json"));
+    const QByteArray member = "\"urlbase\": \"/az/hprichbg/rb/TidalIsland_EN-US1234567890\",";
+    if (!body.contains(member))
+        qFatal("the fixture's urlbase has moved");
+    if (urlbase == u"missing")
+        body.replace(member, "");
+    else if (urlbase == u"not a string")
+        body.replace(member, "\"urlbase\": [\"/az/hprichbg/rb/TidalIsland\"],");
+    return body;
+}
+
+// The archive's two sizes of the fixture's picture, made once.
+const QByteArray &standardPicture()
+{
+    static const QByteArray bytes = TestPictures::solid(Qt::darkCyan, {1920, 1080});
+    return bytes;
+}
+const QByteArray &largePicture()
+{
+    static const QByteArray bytes = TestPictures::solid(Qt::darkYellow, {3840, 2160});
+    return bytes;
 }
 
 } // namespace
@@ -243,6 +275,141 @@ private slots:
         // Answers only: the day's info is kept, so a later pass fetches just the picture.
         if (situation == u"answers only")
             QCOMPARE(stored(), QStringList{QStringLiteral("2017-03-15_US.json")});
+    }
+
+    // Which picture a pass asks for, by the size chosen, the screens attached and what the
+    // answer's urlbase holds; whatever is fetched, the answer is stored as it came.
+    void picksThePictureSize_data()
+    {
+        using PictureSize = PicturePreferences::PictureSize;
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QList<QSize>>("screens");
+        QTest::addColumn<QString>("urlbase");
+        QTest::addColumn<bool>("large");
+
+        const QList<std::pair<const char *, QList<QSize>>> screenSets{
+            {"1920x1080", {{1920, 1080}}},
+            {"2560x1440", {{2560, 1440}}},
+            {"portrait pair", {{1080, 1920}, {1080, 1920}}},
+            {"two sizes", {{1920, 1080}, {2560, 1440}}},
+            {"small", {{1280, 1024}}},
+        };
+        const QList<std::pair<const char *, PictureSize>> sizes{
+            {"standard", PictureSize::Standard},
+            {"match", PictureSize::Screen},
+            {"largest", PictureSize::Largest},
+        };
+        for (const auto &[sizeName, size] : sizes) {
+            for (const auto &[screensName, screens] : screenSets) {
+                // What the choice means for these screens, written out rather than computed.
+                const bool bigScreen = QByteArrayView(screensName) != "1920x1080" &&
+                                       QByteArrayView(screensName) != "small";
+                const bool wanted =
+                    size == PictureSize::Largest || (size == PictureSize::Screen && bigScreen);
+                for (const char *urlbase : {"present", "missing", "not a string"}) {
+                    QTest::addRow("%s, %s, urlbase %s", sizeName, screensName, urlbase)
+                        << int(size) << screens << QString::fromLatin1(urlbase)
+                        << (wanted && QByteArrayView(urlbase) == "present");
+                }
+            }
+        }
+    }
+    void picksThePictureSize()
+    {
+        QFETCH(int, size);
+        QFETCH(QList<QSize>, screens);
+        QFETCH(QString, urlbase);
+        QFETCH(bool, large);
+        const QByteArray body = answerWithUrlbase(urlbase);
+        archive->setAnswer(0, QStringLiteral("US"), body);
+        pictures->setPictureVariants(fixtureDay, standardPicture(), largePicture());
+        BingPictureManager::FetchOptions options;
+        options.largePicture =
+            LargePictureRule::wantsLargePicture(PicturePreferences::PictureSize(size), screens);
+
+        const auto outcome = manager->fetchWallpaper(folder, 0, QStringLiteral("US"), options);
+
+        QVERIFY(outcome.pictureStored);
+        QCOMPARE(pictures->requests().size(), 1);
+        QCOMPARE(pictures->requests().first().path, large ? largePicturePath : picturePath);
+        QCOMPARE(readFile(folder + QStringLiteral("/2017-03-15_US.jpg")),
+                 large ? largePicture() : standardPicture());
+        QCOMPARE(readFile(folder + QStringLiteral("/2017-03-15_US.json")), body);
+        QCOMPARE(stored().size(), 2);
+    }
+
+    // A large picture that does not come whole, as a picture, with a success status gives way
+    // to the standard one within the same call; a stored picture is not fetched in any size.
+    void largePictureFallsBackToTheStandardOne_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<bool>("standardStored");
+
+        const QStringList both{largePicturePath, picturePath};
+        QTest::newRow("no large picture (404)") << "404" << both << true;
+        QTest::newRow("an HTML page with 200") << "html" << both << true;
+        QTest::newRow("cut off") << "cut" << both << true;
+        QTest::newRow("both fail") << "both fail" << both << false;
+        QTest::newRow("already stored") << "stored" << QStringList() << false;
+    }
+    void largePictureFallsBackToTheStandardOne()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QStringList, asked);
+        QFETCH(bool, standardStored);
+        const QByteArray body = fixture(QStringLiteral("answer-20170315.json"));
+        archive->setAnswer(0, QStringLiteral("US"), body);
+        pictures->setPictureVariants(fixtureDay, standardPicture(),
+                                     situation == u"404" ? QByteArray() : largePicture());
+        if (situation == u"html")
+            pictures->setFault(largePicturePath, Fault{FaultKind::WrongContentType, 200, 0, 0, {}});
+        if (situation == u"cut")
+            pictures->setFault(largePicturePath, Fault{FaultKind::CutBody, 200, 0, 1000, {}});
+        if (situation == u"both fail") {
+            pictures->setFault(largePicturePath, Fault{FaultKind::Status, 500, 0, 0, {}});
+            pictures->setFault(picturePath, Fault{FaultKind::Status, 503, 0, 0, {}});
+        }
+        const QString image = folder + QStringLiteral("/2017-03-15_US.jpg");
+        if (situation == u"stored")
+            writeFile(image, "kept as it is");
+        BingPictureManager::FetchOptions options;
+        options.largePicture = true;
+
+        const auto outcome = manager->fetchWallpaper(folder, 0, QStringLiteral("US"), options);
+
+        QStringList paths;
+        for (const FakeArchive::Request &request : pictures->requests())
+            paths.append(request.path);
+        QCOMPARE(paths, asked);
+        QCOMPARE(outcome.pictureStored, standardStored);
+        if (standardStored)
+            QCOMPARE(readFile(image), standardPicture());
+        if (situation == u"stored")
+            QCOMPARE(readFile(image), QByteArray("kept as it is"));
+        if (situation == u"both fail")
+            QCOMPARE(stored(), QStringList{QStringLiteral("2017-03-15_US.json")});
+        QCOMPARE(readFile(folder + QStringLiteral("/2017-03-15_US.json")), body);
+    }
+
+    // The large picture's address follows the rule of the standard one: a urlbase holding a
+    // scheme is used as it stands.
+    void largePictureAtAFullAddress()
+    {
+        const QString base = archive->origin() + QStringLiteral("/elsewhere/Tidal");
+        archive->setAnswer(
+            0, QStringLiteral("US"),
+            FakeArchive::answerFor(
+                {QStringLiteral("20170315"), {}, {}, base + QStringLiteral("_1920x1080.jpg")}));
+        archive->setResource(QStringLiteral("/elsewhere/Tidal_UHD.jpg"), largePicture());
+        BingPictureManager::FetchOptions options;
+        options.largePicture = true;
+
+        manager->fetchWallpaper(folder, 0, QStringLiteral("US"), options);
+
+        QCOMPARE(archive->requestsFor(QStringLiteral("/elsewhere/Tidal_UHD.jpg")).size(), 1);
+        QVERIFY(pictures->requests().isEmpty());
+        QCOMPARE(readFile(folder + QStringLiteral("/2017-03-15_US.jpg")), largePicture());
     }
 
     void createsTheFolderWithItsParents()

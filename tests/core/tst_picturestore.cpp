@@ -23,6 +23,8 @@ const QByteArray fullEntry = R"j({"images":[{"startdate":"20170315",
 
 } // namespace
 
+Q_DECLARE_METATYPE(WallpaperBackend::LockScreen)
+
 class PictureStoreTest : public QObject
 {
     Q_OBJECT
@@ -44,6 +46,9 @@ private slots:
         backend.failingScreens.clear();
         backend.calls.clear();
         backend.screenQueries = 0;
+        backend.lockScreenKind = WallpaperBackend::LockScreen::Unknown;
+        backend.lockScreenFails = false;
+        backend.lockScreenPictures.clear();
     }
 
     void namesFiles_data()
@@ -166,6 +171,50 @@ private slots:
         manager.setWallpaper(folder, QStringLiteral("2017-03-15"), QStringLiteral("US"));
         QCOMPARE(backend.screenQueries, 0);
         QVERIFY(backend.calls.isEmpty());
+    }
+
+    // The lock screen gets the day's picture after the screens, only when asked and only where
+    // it keeps a picture of its own; its failing leaves the screens set.
+    void lockScreen_data()
+    {
+        using LockScreen = WallpaperBackend::LockScreen;
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<LockScreen>("kind");
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<bool>("lockScreenSet");
+        QTest::newRow("not asked") << false << LockScreen::OwnPicture << false << true << false;
+        QTest::newRow("a picture of its own")
+            << true << LockScreen::OwnPicture << false << true << true;
+        QTest::newRow("failing") << true << LockScreen::OwnPicture << true << true << true;
+        QTest::newRow("shows the desktop picture")
+            << true << LockScreen::ShowsDesktopPicture << false << true << false;
+        QTest::newRow("unknown") << true << LockScreen::Unknown << false << true << false;
+        QTest::newRow("no picture") << true << LockScreen::OwnPicture << false << false << false;
+    }
+    void lockScreen()
+    {
+        QFETCH(bool, asked);
+        QFETCH(WallpaperBackend::LockScreen, kind);
+        QFETCH(bool, fails);
+        QFETCH(bool, stored);
+        QFETCH(bool, lockScreenSet);
+        const QString picture = folder + QStringLiteral("/2017-03-15_US.jpg");
+        if (stored)
+            writeFile(picture, "picture");
+        const DesktopScreen screen{QStringLiteral("DUMMY0"), {0, 0, 1280, 1024}};
+        backend.attached = {screen, {QStringLiteral("DUMMY1"), {1280, 0, 1280, 1024}}};
+        backend.lockScreenKind = kind;
+        backend.lockScreenFails = fails;
+
+        BingPictureManager::WallpaperOptions options;
+        options.lockScreen = asked;
+        QVERIFY(QDir::setCurrent(root.path()));
+        manager.setWallpaper(QStringLiteral("store"), QStringLiteral("2017-03-15"),
+                             QStringLiteral("US"), options);
+
+        QCOMPARE(backend.calls.size(), stored ? 2 : 0);
+        QCOMPARE(backend.lockScreenPictures, lockScreenSet ? QStringList{picture} : QStringList());
     }
 
     void handsOverAnAbsolutePath()

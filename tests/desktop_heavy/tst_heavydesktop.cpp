@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -102,6 +103,9 @@ private slots:
     void darkStyleShowsThePicture();
     void portalStoresThePicture();
     void portalRefusalFails();
+    void lockScreenKindIsThisDesktops();
+    void kdeLockScreenTakesThePicture();
+    void portalSetsTheLockScreenToo();
 
 private:
     QString picture(const QString &name, QColor colour);
@@ -331,6 +335,86 @@ void TestHeavyDesktop::portalRefusalFails()
     const bool set = backend->setPicture(backend->screens().value(0), path);
     QVERIFY(grantWallpaper(QStringLiteral("yes")));
     QVERIFY(!set);
+}
+
+void TestHeavyDesktop::lockScreenKindIsThisDesktops()
+{
+    using LockScreen = WallpaperBackend::LockScreen;
+    LockScreen expected = LockScreen::Unknown;
+    if (desktop->kind == Kind::Kde || desktop->kind == Kind::Portal)
+        expected = LockScreen::OwnPicture;
+    if (desktop->kind == Kind::Gnome || desktop->kind == Kind::Mate)
+        expected = LockScreen::ShowsDesktopPicture;
+    QCOMPARE(backend->lockScreen(), expected);
+}
+
+namespace {
+
+QString kdeLockScreenImage()
+{
+    return QString::fromUtf8(
+               run(QStringLiteral("kreadconfig5"),
+                   {QStringLiteral("--file"), QStringLiteral("kscreenlockerrc"),
+                    QStringLiteral("--group"), QStringLiteral("Greeter"), QStringLiteral("--group"),
+                    QStringLiteral("Wallpaper"), QStringLiteral("--group"),
+                    QStringLiteral("org.kde.image"), QStringLiteral("--group"),
+                    QStringLiteral("General"), QStringLiteral("--key"), QStringLiteral("Image")}))
+        .trimmed();
+}
+
+} // namespace
+
+void TestHeavyDesktop::kdeLockScreenTakesThePicture()
+{
+    if (desktop->kind != Kind::Kde)
+        QSKIP("Plasma's own lock screen");
+    const QString path = picture(QStringLiteral("locked"), QColor(90, 20, 160));
+    QVERIFY(backend->setLockScreenPicture(path));
+    const QString url = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+    QCOMPARE(kdeLockScreenImage(), url);
+    QCOMPARE(QUrl(kdeLockScreenImage()).toLocalFile(), path);
+    const QString plugin = QString::fromUtf8(run(
+        QStringLiteral("kreadconfig5"),
+        {QStringLiteral("--file"), QStringLiteral("kscreenlockerrc"), QStringLiteral("--group"),
+         QStringLiteral("Greeter"), QStringLiteral("--key"), QStringLiteral("WallpaperPlugin")}));
+    QCOMPARE(plugin.trimmed(), QStringLiteral("org.kde.image"));
+
+    // A file that is no picture is refused, and the lock screen keeps the one it had.
+    const QString text = pictureFolder + QStringLiteral("/not-a-picture.jpg");
+    QFile file(text);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("text");
+    file.close();
+    QVERIFY(!backend->setLockScreenPicture(text));
+    QCOMPARE(kdeLockScreenImage(), url);
+}
+
+void TestHeavyDesktop::portalSetsTheLockScreenToo()
+{
+    if (desktop->kind != Kind::Portal)
+        QSKIP("the portal's own check");
+    // What the portal hands its desktop's backend, watched on the session bus.
+    QProcess monitor;
+    monitor.start(QStringLiteral("dbus-monitor"),
+                  {QStringLiteral("--session"),
+                   QStringLiteral("type='method_call',interface='org.freedesktop.impl.portal."
+                                  "Wallpaper',member='SetWallpaperURI'")});
+    QVERIFY(monitor.waitForStarted());
+    QByteArray seen;
+    // It prints the bus's NameAcquired and NameLost once it is watching.
+    QTRY_VERIFY_WITH_TIMEOUT((seen += monitor.readAllStandardOutput()).contains("NameLost"), 10000);
+
+    const QColor colour(200, 120, 10);
+    const QString path = picture(QStringLiteral("portal-locked"), colour);
+    const bool set = backend->setLockScreenPicture(path);
+    const QRegularExpression both(
+        QStringLiteral("string \"set-on\"\\s+variant\\s+string \"both\""));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        both.match(QString::fromUtf8(seen += monitor.readAllStandardOutput())).hasMatch(), 10000);
+    monitor.terminate();
+    monitor.waitForFinished();
+    QVERIFY(set);
+    QVERIFY(seen.contains(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded).toUtf8()));
 }
 
 LUMIVALE_GUI_TEST_MAIN(TestHeavyDesktop)

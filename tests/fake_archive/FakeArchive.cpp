@@ -260,7 +260,7 @@ QByteArray FakeArchive::answerFor(const Day &day)
 {
     const QDate start = QDate::fromString(day.startdate, u"yyyyMMdd");
     const QString end = start.isValid() ? start.addDays(1).toString(u"yyyyMMdd") : day.startdate;
-    const QString base = day.picturePath.section(QLatin1Char('.'), 0, 0);
+    const QString base = urlbaseFor(day);
     return "{\"images\":[{\"startdate\":" + jsonString(day.startdate) +
            ",\"fullstartdate\":" + jsonString(day.startdate + QStringLiteral("0800")) +
            ",\"enddate\":" + jsonString(end) + ",\"url\":" + jsonString(day.picturePath) +
@@ -296,6 +296,32 @@ QByteArray FakeArchive::pictureBomb(const char *format, QSize claimed)
         putBigEndian(bytes, frame + 7, quint32(claimed.width()), 2);
     }
     return bytes;
+}
+
+QString FakeArchive::urlbaseFor(const Day &day)
+{
+    QString base = day.picturePath;
+    const qsizetype dot = base.lastIndexOf(QLatin1Char('.'));
+    if (dot > base.lastIndexOf(QLatin1Char('/')))
+        base.truncate(dot);
+    if (base.endsWith(u"_1920x1080"))
+        base.chop(10);
+    return base;
+}
+
+QString FakeArchive::largePicturePathFor(const Day &day)
+{
+    return urlbaseFor(day) + QStringLiteral("_UHD.jpg");
+}
+
+void FakeArchive::setPictureVariants(const Day &day, const QByteArray &standard,
+                                     const QByteArray &large)
+{
+    setResource(day.picturePath, standard);
+    if (large.isEmpty())
+        resources.remove(largePicturePathFor(day));
+    else
+        setResource(largePicturePathFor(day), large);
 }
 
 void FakeArchive::onNewConnection()

@@ -100,8 +100,18 @@ public:
     // How many Trickle answers were sent to their end (the others were given up by the client).
     int finishedTrickles() const { return tricklesFinished; }
 
+    // A day's picture in the archive's two sizes: `standard` at the day's picture path (the
+    // answer's url) and `large` at its urlbase + "_UHD.jpg". With `large` empty the large one
+    // answers 404, as for a day the archive has no large picture of.
+    void setPictureVariants(const Day &day, const QByteArray &standard, const QByteArray &large);
+
     // A compact answer in the archive's shape for one day.
     static QByteArray answerFor(const Day &day);
+    // The answer's urlbase for a day: its picture path without the extension and without a
+    // trailing "_1920x1080", as the archive names its pictures.
+    static QString urlbaseFor(const Day &day);
+    // Where the large picture of a day is: its urlbase + "_UHD.jpg".
+    static QString largePicturePathFor(const Day &day);
     // A small, well-formed picture ("JPEG" or "PNG") whose header claims `claimed` pixels:
     // a few hundred bytes that a viewer would expand to gigabytes.
     static QByteArray pictureBomb(const char *format, QSize claimed);

@@ -1,10 +1,13 @@
 // fake-archive: the loopback picture archive, for running Lumivale by hand and for benchmarks.
 //
 //   fake-archive [--port P] [--days DIR | --generate N] [--picture-bytes B]
-//                [--generated-picture-size B]
+//                [--generated-picture-size B] [--variants]
 //
 // Day 0 is today, day 1 yesterday and so on; idx -1 gives day 0 and indices past the last
 // day give the last, as the real archive does. Prints "origin http://127.0.0.1:PORT".
+// With --variants each made day is a photo-like picture in the archive's two sizes: the
+// standard 1920x1080 at /pictures/dayN_1920x1080.jpg and the large 3840x2160 at
+// /pictures/dayN_UHD.jpg (the answer's urlbase + "_UHD.jpg").
 #include "FakeArchive.h"
 #include "TestPictures.h"
 
@@ -66,6 +69,8 @@ int main(int argc, char *argv[])
         {QStringLiteral("generated-picture-size"),
          QStringLiteral("Every picture is a JPEG of this many bytes, made as it is sent"),
          QStringLiteral("bytes")});
+    parser.addOption({QStringLiteral("variants"),
+                      QStringLiteral("Made days come as 1920x1080 and 3840x2160 (_UHD) pictures")});
     parser.process(app);
 
     FakeArchive archive;
@@ -98,10 +103,17 @@ int main(int argc, char *argv[])
         const qint64 photoBytes = parser.value(QStringLiteral("picture-bytes")).toLongLong();
         const qint64 generatedSize =
             parser.value(QStringLiteral("generated-picture-size")).toLongLong();
+        const bool variants = parser.isSet(QStringLiteral("variants"));
         for (int day = 0; day < count; ++day) {
-            const QString path =
-                addDay(QStringLiteral("day%1.jpg").arg(day), QStringLiteral("Day %1").arg(day));
-            if (generatedSize > 0)
+            const QString path = addDay(
+                (variants ? QStringLiteral("day%1_1920x1080.jpg") : QStringLiteral("day%1.jpg"))
+                    .arg(day),
+                QStringLiteral("Day %1").arg(day));
+            if (variants)
+                archive.setPictureVariants(days.last(),
+                                           TestPictures::scenery({1920, 1080}, quint32(day + 1)),
+                                           TestPictures::scenery({3840, 2160}, quint32(day + 1)));
+            else if (generatedSize > 0)
                 archive.setGeneratedPicture(path, generatedSize);
             else if (photoBytes > 0)
                 archive.setResource(path, TestPictures::photoLike(photoBytes, quint32(day + 1)));

@@ -15,9 +15,11 @@
 #include "TestPictures.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -41,6 +43,8 @@ void writeFile(const QString &path, const QByteArray &bytes)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(WallpaperBackend::LockScreen)
 
 class StatusBarViewControllerTest : public QObject
 {
@@ -82,6 +86,13 @@ private slots:
     void previewIsDecodedAtTheShownSize();
     void preferencesCommandMakesOneWindow();
     void quitDuringAPassEndsPromptly();
+    void passFetchesThePictureSizeChosen_data();
+    void passFetchesThePictureSizeChosen();
+    void lockScreenFollowsItsBox_data();
+    void lockScreenFollowsItsBox();
+    void picturesPaneKnowsTheLockScreen();
+    void oldDaysGoToTheTrash_data();
+    void oldDaysGoToTheTrash();
 
 private:
     void makeController();
@@ -119,6 +130,8 @@ void StatusBarViewControllerTest::init()
     http = std::make_unique<NetworkHttpClient>();
     backend.calls.clear();
     backend.attached = {{QStringLiteral("screen"), QRect(0, 0, 1280, 1024)}};
+    backend.lockScreenKind = WallpaperBackend::LockScreen::Unknown;
+    backend.lockScreenPictures.clear();
     policy.changes.clear();
     workspace.openedUrls.clear();
     workspace.openedFiles.clear();
@@ -864,6 +877,165 @@ void StatusBarViewControllerTest::quitDuringAPassEndsPromptly()
     // The worker has stopped: no request is left running and nothing was stored.
     QCOMPARE(archive->requestsFor(QStringLiteral("/HpImageArchive.aspx")).size(), 1);
     QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+}
+
+void StatusBarViewControllerTest::passFetchesThePictureSizeChosen_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("firstLarge");
+    QTest::addColumn<bool>("secondLarge");
+
+    // The offscreen platform has one screen of 800x600.
+    QTest::newRow("standard, then largest") << "standard"
+                                            << "largest" << false << true;
+    QTest::newRow("largest, then standard") << "largest"
+                                            << "standard" << true << false;
+    QTest::newRow("match a small screen, then an unknown value") << "screen"
+                                                                 << "huge" << false << false;
+}
+
+// Each pass reads the size afresh; the stored picture keeps the day's name in every size.
+void StatusBarViewControllerTest::passFetchesThePictureSizeChosen()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, firstLarge);
+    QFETCH(bool, secondLarge);
+    const QDate today = DateText::today();
+    const FakeArchive::Day day{today.toString(QStringLiteral("yyyyMMdd")), QStringLiteral("Day"),
+                               QStringLiteral("https://www.example.com/"),
+                               QStringLiteral("/pictures/Day_1920x1080.jpg")};
+    archive->setDays({day});
+    const QByteArray standard = TestPictures::solid(Qt::darkCyan, {1920, 1080});
+    const QByteArray large = TestPictures::solid(Qt::darkYellow, {3840, 2160});
+    archive->setPictureVariants(day, standard, large);
+    SharedPreferences::setString(Key::downloadedImagesStoragePath, folder.path());
+    SharedPreferences::setBool(Key::willAutoDownloadNewImages, true);
+    const QString stored = BingPictureManager::imageFilePath(folder.path(), text(today), {});
+
+    for (const auto &[size, wantsLarge] : {std::pair{first, firstLarge}, {second, secondLarge}}) {
+        SharedPreferences::setString(Key::pictureSize, size);
+        QFile::remove(stored);
+        archive->clearRequests();
+        controller->downloadWallpapers();
+        waitForIdle();
+        QCOMPARE(archive->requestsFor(FakeArchive::largePicturePathFor(day)).size(),
+                 wantsLarge ? 1 : 0);
+        QCOMPARE(archive->requestsFor(day.picturePath).size(), wantsLarge ? 0 : 1);
+        QFile file(stored);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), wantsLarge ? large : standard);
+    }
+}
+
+void StatusBarViewControllerTest::lockScreenFollowsItsBox_data()
+{
+    using LockScreen = WallpaperBackend::LockScreen;
+    QTest::addColumn<bool>("box");
+    QTest::addColumn<LockScreen>("kind");
+    QTest::addColumn<bool>("set");
+    QTest::newRow("box on") << true << LockScreen::OwnPicture << true;
+    QTest::newRow("box off") << false << LockScreen::OwnPicture << false;
+    QTest::newRow("shares the desktop picture") << true << LockScreen::ShowsDesktopPicture << false;
+}
+
+// Every day shown goes to the lock screen too while the box is on.
+void StatusBarViewControllerTest::lockScreenFollowsItsBox()
+{
+    QFETCH(bool, box);
+    QFETCH(WallpaperBackend::LockScreen, kind);
+    QFETCH(bool, set);
+    SharedPreferences::setString(Key::downloadedImagesStoragePath, folder.path());
+    SharedPreferences::setBool(Key::willChangeLockScreen, box);
+    backend.lockScreenKind = kind;
+    const QDate day(2025, 7, 1);
+    storeDay(day);
+    storeDay(day.addDays(-1));
+
+    QVERIFY(controller->jumpToDate(text(day)));
+    controller->previousDay(previous);
+
+    QCOMPARE(backend.calls.size(), 2);
+    const QStringList expected{
+        BingPictureManager::imageFilePath(folder.path(), text(day), {}),
+        BingPictureManager::imageFilePath(folder.path(), text(day.addDays(-1)), {})};
+    QCOMPARE(backend.lockScreenPictures, set ? expected : QStringList());
+}
+
+// The Pictures pane tells where the lock screen is not ours to set.
+void StatusBarViewControllerTest::picturesPaneKnowsTheLockScreen()
+{
+    backend.lockScreenKind = WallpaperBackend::LockScreen::ShowsDesktopPicture;
+    controller->launchPreferencesWindow(nullptr);
+    QWidget *pane = controller->preferencesWindow()->panes().at(1)->paneView();
+    auto *box = pane->findChild<QCheckBox *>(QStringLiteral("lockScreenCheckButton"));
+    QVERIFY(box);
+    QVERIFY(!box->isEnabled());
+    QCOMPARE(box->toolTip(),
+             QStringLiteral("This desktop's lock screen shows the desktop picture"));
+}
+
+void StatusBarViewControllerTest::oldDaysGoToTheTrash_data()
+{
+    QTest::addColumn<int>("keepDays");
+    QTest::addColumn<bool>("trashed");
+    QTest::newRow("a month") << 31 << true;
+    QTest::newRow("forever") << 0 << false;
+    QTest::newRow("a value not offered") << 10 << false;
+}
+
+// After a pass, and as soon as the choice changes, days older than it go to the trash; the day
+// shown stays, and the earlier-day button no longer leads to a day that went.
+void StatusBarViewControllerTest::oldDaysGoToTheTrash()
+{
+    QFETCH(int, keepDays);
+    QFETCH(bool, trashed);
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                          QStringLiteral("/Trash");
+    QDir(trash).removeRecursively();
+    const QDate today = DateText::today();
+    SharedPreferences::setString(Key::downloadedImagesStoragePath, folder.path());
+    const QDate shown = today.addDays(-60);
+    const QDate older = today.addDays(-70);
+    const QDate recent = today.addDays(-3);
+    // The remembered day is another one when it was edited by hand, or its jump failed.
+    const QDate remembered = today.addDays(-80);
+    for (const QDate day : {shown, older, recent, remembered})
+        storeDay(day, {}, "{}");
+    QVERIFY(controller->jumpToDate(text(shown)));
+    SharedPreferences::setString(Key::currentSelectedImageDate, text(remembered));
+    QVERIFY(previous->isEnabled());
+    const auto stored = [this](QDate day) {
+        return controller->pictureManager().isWallpaperStored(folder.path(), text(day), {});
+    };
+
+    // A pass with download off still ends with the folder kept to its age.
+    SharedPreferences::setInt(Key::keepPicturesDays, keepDays);
+    controller->downloadWallpapers();
+    waitForIdle();
+
+    QCOMPARE(stored(older), !trashed);
+    QVERIFY(stored(shown));
+    QVERIFY(stored(remembered));
+    QVERIFY(stored(recent));
+    // The remembered day lies before the shown one too, so only a search tells the button.
+    QVERIFY(previous->isEnabled());
+    QCOMPARE(controller->previousDateString, text(trashed ? remembered : older));
+    QCOMPARE(QFileInfo::exists(trash + QStringLiteral("/files/") + text(older) +
+                               QStringLiteral(".json")),
+             trashed);
+
+    // A new choice acts at once, without waiting for a pass.
+    if (trashed) {
+        SharedPreferences::setInt(Key::keepPicturesDays, 0);
+        const QDate lapsed = today.addDays(-40);
+        storeDay(lapsed);
+        SharedPreferences::setInt(Key::keepPicturesDays, 31);
+        QVERIFY(!stored(lapsed));
+        QVERIFY(stored(shown));
+    }
+    QDir(trash).removeRecursively();
 }
 
 int main(int argc, char *argv[])

@@ -32,7 +32,9 @@ QString stored(const QString &key)
 
 struct Pane
 {
-    Pane()
+    explicit Pane(
+        WallpaperBackend::LockScreen lockScreen = WallpaperBackend::LockScreen::OwnPicture)
+        : controller(lockScreen)
     {
         view = controller.paneView();
         view->show();
@@ -49,6 +51,8 @@ struct Pane
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(WallpaperBackend::LockScreen)
 
 class PicturesPreferencesTest : public QObject
 {
@@ -159,6 +163,37 @@ private slots:
         clickCheckBox(check);
         QVERIFY(!SharedPreferences::boolValue(key));
         QCOMPARE(stored(key), QStringLiteral("false"));
+    }
+
+    // The lock-screen box can be used only where the lock screen keeps a picture of its own;
+    // elsewhere it says why, and still shows what is stored.
+    void lockScreenBoxFollowsTheDesktop_data()
+    {
+        using LockScreen = WallpaperBackend::LockScreen;
+        QTest::addColumn<LockScreen>("lockScreen");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("toolTip");
+        QTest::newRow("a picture of its own (KDE, portal)")
+            << LockScreen::OwnPicture << true << QString();
+        QTest::newRow("the desktop picture (GNOME, Cinnamon, MATE, XFCE)")
+            << LockScreen::ShowsDesktopPicture << false
+            << "This desktop's lock screen shows the desktop picture";
+        QTest::newRow("a desktop we do not know")
+            << LockScreen::Unknown << false << "Lumivale cannot set this desktop's lock screen";
+    }
+    void lockScreenBoxFollowsTheDesktop()
+    {
+        QFETCH(WallpaperBackend::LockScreen, lockScreen);
+        QFETCH(bool, enabled);
+        QFETCH(QString, toolTip);
+        SharedPreferences::setBool(Key::willChangeLockScreen, true);
+        Pane pane(lockScreen);
+        auto *box = pane.control<QCheckBox>("lockScreenCheckButton");
+        QCOMPARE(box->isEnabled(), enabled);
+        QCOMPARE(box->toolTip(), toolTip);
+        QVERIFY(box->isChecked());
+        clickCheckBox(box);
+        QCOMPARE(SharedPreferences::boolValue(Key::willChangeLockScreen), !enabled);
     }
 
     // A reset on the General pane clears the Pictures pane's keys too, and the pane shows it.

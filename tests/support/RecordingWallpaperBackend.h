@@ -3,6 +3,7 @@
 #include "WallpaperBackend.h"
 
 #include <QSet>
+#include <QStringList>
 
 // Stands in for the desktop where the core is tested without one: records what it was asked
 // to set, and fails the screens it is told to fail.
@@ -20,6 +21,10 @@ public:
     QSet<QString> failingScreens;
     QList<Call> calls;
     mutable int screenQueries = 0;
+    // What the lock screen shows, whether setting it fails, and the pictures it was given.
+    LockScreen lockScreenKind = LockScreen::Unknown;
+    bool lockScreenFails = false;
+    QStringList lockScreenPictures;
 
     QList<DesktopScreen> screens() const override
     {
@@ -30,5 +35,11 @@ public:
     {
         calls.append({screen, picture});
         return !failingScreens.contains(screen.name);
+    }
+    LockScreen lockScreen() const override { return lockScreenKind; }
+    bool setLockScreenPicture(const QString &picture) override
+    {
+        lockScreenPictures.append(picture);
+        return !lockScreenFails;
     }
 };

@@ -14,4 +14,7 @@ public:
     static QByteArray solid(QColor colour, QSize size = {64, 48}, const char *format = "JPEG");
     // A JPEG of about `bytes` bytes of noise, like a photograph to the encoder.
     static QByteArray photoLike(qint64 bytes, quint32 seed);
+    // A JPEG of exactly `size`: a sky with fine grain, about as large as a photograph of that
+    // size from the archive.
+    static QByteArray scenery(QSize size, quint32 seed);
 };

@@ -1,7 +1,9 @@
 #include "KdeWallpaperBackend.h"
 
 #include "JavaScriptString.h"
+#include "PictureFile.h"
 #include "PlatformLogging.h"
+#include "ToolRunner.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -62,4 +64,29 @@ bool KdeWallpaperBackend::apply(const DesktopScreen &screen, const QString &pict
     const QString output = reply.arguments().constFirst().toString();
     qCDebug(lcWallpaper) << "plasmashell for" << screen.name << output.trimmed();
     return output.contains(setMarker);
+}
+
+bool KdeWallpaperBackend::setLockScreenPicture(const QString &picture)
+{
+    if (!PictureFile::isUsable(picture))
+        return false;
+    // Plasma 6 and 5 keep the file in the same format; either tool writes it.
+    const QString tool = ToolRunner::isAvailable(QStringLiteral("kwriteconfig6"))
+                             ? QStringLiteral("kwriteconfig6")
+                             : QStringLiteral("kwriteconfig5");
+    const QString file = QStringLiteral("kscreenlockerrc");
+    const QString group = QStringLiteral("--group");
+    // The picture plugin, as the desktop script sets it: a lock screen showing a plain colour
+    // would not show the picture.
+    const ToolRunner::Result plugin =
+        ToolRunner::run(tool, {QStringLiteral("--file"), file, group, QStringLiteral("Greeter"),
+                               QStringLiteral("--key"), QStringLiteral("WallpaperPlugin"),
+                               QStringLiteral("org.kde.image")});
+    const ToolRunner::Result image = ToolRunner::run(
+        tool, {QStringLiteral("--file"), file, group, QStringLiteral("Greeter"), group,
+               QStringLiteral("Wallpaper"), group, QStringLiteral("org.kde.image"), group,
+               QStringLiteral("General"), QStringLiteral("--key"), QStringLiteral("Image"),
+               QUrl::fromLocalFile(picture).toString(QUrl::FullyEncoded)});
+    qCDebug(lcWallpaper) << tool << "lock screen:" << plugin.exitCode << image.exitCode;
+    return plugin.succeeded && image.succeeded;
 }

@@ -16,6 +16,10 @@ public:
     // The script for one screen. It prints a marker when it set at least one desktop.
     static QString script(const DesktopScreen &screen, const QString &pictureUrl);
 
+    // The lock screen's picture is the Greeter's own, in kscreenlockerrc.
+    LockScreen lockScreen() const override { return LockScreen::OwnPicture; }
+    bool setLockScreenPicture(const QString &picture) override;
+
 protected:
     bool apply(const DesktopScreen &screen, const QString &picture) override;
 

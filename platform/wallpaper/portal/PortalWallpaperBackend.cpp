@@ -1,5 +1,6 @@
 #include "PortalWallpaperBackend.h"
 
+#include "PictureFile.h"
 #include "PlatformLogging.h"
 #include "PortalRequest.h"
 #include "PortalResponse.h"
@@ -25,6 +26,19 @@ PortalWallpaperBackend::PortalWallpaperBackend(std::chrono::milliseconds respons
 
 bool PortalWallpaperBackend::apply(const DesktopScreen &, const QString &picture)
 {
+    return request(picture, QStringLiteral("background"));
+}
+
+bool PortalWallpaperBackend::setLockScreenPicture(const QString &picture)
+{
+    if (!PictureFile::isUsable(picture))
+        return false;
+    // The desktop shows this picture already; one request keeps both the same.
+    return request(picture, QStringLiteral("both"));
+}
+
+bool PortalWallpaperBackend::request(const QString &picture, const QString &setOn)
+{
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return false;
@@ -48,7 +62,7 @@ bool PortalWallpaperBackend::apply(const DesktopScreen &, const QString &picture
         QStringLiteral("org.freedesktop.portal.Wallpaper"), QStringLiteral("SetWallpaperURI"));
     const QVariantMap options{{QStringLiteral("handle_token"), token},
                               {QStringLiteral("show-preview"), false},
-                              {QStringLiteral("set-on"), QStringLiteral("background")}};
+                              {QStringLiteral("set-on"), setOn}};
     call << QString() << QUrl::fromLocalFile(picture).toString(QUrl::FullyEncoded) << options;
     const QDBusMessage reply = bus.call(call, QDBus::Block, int(timeout.count()));
     if (reply.type() != QDBusMessage::ReplyMessage) {

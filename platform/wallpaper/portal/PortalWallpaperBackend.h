@@ -13,9 +13,16 @@ public:
 
     static constexpr std::chrono::milliseconds defaultTimeout{15000};
 
+    // The portal sets the lock screen's picture with the desktop's, in one call.
+    LockScreen lockScreen() const override { return LockScreen::OwnPicture; }
+    bool setLockScreenPicture(const QString &picture) override;
+
 protected:
     bool apply(const DesktopScreen &screen, const QString &picture) override;
 
 private:
+    // One SetWallpaperURI request; `setOn` is "background", "lockscreen" or "both".
+    bool request(const QString &picture, const QString &setOn);
+
     std::chrono::milliseconds timeout;
 };

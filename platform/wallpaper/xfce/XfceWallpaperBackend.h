@@ -6,6 +6,10 @@
 // xfconf and redraws when one changes.
 class XfceWallpaperBackend : public DesktopWallpaperBackend
 {
+public:
+    // xfce4-screensaver and light-locker show the desktop picture.
+    LockScreen lockScreen() const override { return LockScreen::ShowsDesktopPicture; }
+
 protected:
     bool apply(const DesktopScreen &screen, const QString &picture) override;
 };
