@@ -4,6 +4,7 @@
 #include "Bundle.h"
 #include "LoginItemService.h"
 #include "MenuItem.h"
+#include "PathButton.h"
 #include "PopUpButtonCell.h"
 #include "SharedBingRegion.h"
 #include "SharedPreferences.h"
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -33,19 +35,6 @@ bool isOn(QObject *sender)
 Qt::CheckState stateOf(bool on)
 {
     return on ? Qt::Checked : Qt::Unchecked;
-}
-
-// A button title treats '&' as a mnemonic; a folder name may hold one.
-QString buttonTitle(const QString &path)
-{
-    QString title = path;
-    return title.replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
-
-QString pathOfTitle(const QString &title)
-{
-    QString path = title;
-    return path.replace(QStringLiteral("&&"), QStringLiteral("&"));
 }
 
 } // namespace
@@ -97,11 +86,14 @@ void GeneralPreferencesViewController::loadView()
     storagePathButton = ui.storagePathButton;
     regionSelectPopUp->setPopUpMenu(regionSelectMenu);
 
-    // `clicked` comes from the user only, so reloadControls never sends an action.
+    // Every change of state counts, whether a click, the space bar or an assistive tool's
+    // toggle made it; only reloadControls changes a box without storing anything.
     const auto connectCheckBox =
         [this](QCheckBox *box, void (GeneralPreferencesViewController::*action)(QObject *)) {
-            connect(box, &QAbstractButton::clicked, this,
-                    [this, box, action] { (this->*action)(box); });
+            connect(box, &QCheckBox::stateChanged, this, [this, box, action] {
+                if (!reloading)
+                    (this->*action)(box);
+            });
         };
     connectCheckBox(ui.autoStartCheckButton,
                     &GeneralPreferencesViewController::toggleLaunchOnSystemStartup);
@@ -132,6 +124,7 @@ void GeneralPreferencesViewController::viewDidLoad()
 
 void GeneralPreferencesViewController::reloadControls()
 {
+    const QScopedValueRollback quiet(reloading, true);
     autoStartCheckButton->setCheckState(
         stateOf(SharedPreferences::boolValue(Key::willLaunchOnSystemStartup)));
     dockIconCheckButton->setCheckState(
@@ -144,12 +137,18 @@ void GeneralPreferencesViewController::reloadControls()
         SharedPreferences::boolValue(Key::willAutoDownloadNewImages));
 
     if (const std::optional<QString> code =
-            SharedPreferences::stringValue(Key::currentSelectedBingRegion))
-        selectRegionItem(*code);
+            SharedPreferences::stringValue(Key::currentSelectedBingRegion)) {
+        // With no region stored (a reset), a region shown would be one the downloads do not
+        // use: the pop-up asks for one again.
+        if (code->isEmpty())
+            regionSelectPopUp->selectNothing();
+        else
+            selectRegionItem(*code);
+    }
 
     if (const std::optional<QString> path =
             SharedPreferences::stringValue(Key::downloadedImagesStoragePath))
-        storagePathButton->setText(buttonTitle(*path));
+        storagePathButton->setPath(*path);
 }
 
 void GeneralPreferencesViewController::buildRegionMenu()
@@ -217,7 +216,8 @@ void GeneralPreferencesViewController::selectRegion(QObject *sender)
 
 void GeneralPreferencesViewController::viewStoragePath(QObject *)
 {
-    desktop.openFile(pathOfTitle(storagePathButton->text()));
+    // The button shows the path shortened; it keeps the whole of it.
+    desktop.openFile(storagePathButton->path());
 }
 
 void GeneralPreferencesViewController::changeStoragePath(QObject *)
@@ -230,7 +230,7 @@ void GeneralPreferencesViewController::changeStoragePath(QObject *)
     // Folders may be created; hidden ones stay hidden, as the default filter has it.
     chooser->setOption(QFileDialog::ReadOnly, false);
     chooser->setSizeGripEnabled(true);
-    const QString current = pathOfTitle(storagePathButton->text());
+    const QString current = storagePathButton->path();
     if (QDir(current).exists())
         chooser->setDirectory(current);
     connect(chooser, &QDialog::finished, this, [this, chooser](int result) {

@@ -102,6 +102,9 @@ void PreferencesWindowController::loadWindow()
         group->addAction(item);
         connect(item, &QAction::triggered, this, [this, index] { showPane(int(index)); });
         toolbarItems.append(item);
+        // Reachable with Tab, and chosen with the space bar, like any other button.
+        if (QWidget *button = toolbar->widgetForAction(item))
+            button->setFocusPolicy(Qt::TabFocus);
     }
 
     auto *holder = new QWidget(preferencesWindow.get());
@@ -114,9 +117,22 @@ void PreferencesWindowController::loadWindow()
     connect(close, &QShortcut::activated, preferencesWindow.get(), &QWidget::close);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), preferencesWindow.get());
     connect(escape, &QShortcut::activated, preferencesWindow.get(), &QWidget::close);
+    // Ctrl+Tab and Ctrl+Shift+Tab go to the next and the previous pane, as in tabbed windows.
+    auto *nextPane = new QShortcut(QKeySequence::NextChild, preferencesWindow.get());
+    connect(nextPane, &QShortcut::activated, this, [this] { showNeighbourPane(+1); });
+    auto *previousPane = new QShortcut(QKeySequence::PreviousChild, preferencesWindow.get());
+    connect(previousPane, &QShortcut::activated, this, [this] { showNeighbourPane(-1); });
 
     if (!paneList.empty())
         showPane(0);
+}
+
+void PreferencesWindowController::showNeighbourPane(int step)
+{
+    const int count = int(paneList.size());
+    if (count == 0)
+        return;
+    showPane(((selectedIndex + step) % count + count) % count);
 }
 
 void PreferencesWindowController::showPane(int index)

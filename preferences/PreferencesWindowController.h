@@ -44,6 +44,8 @@ public:
 private:
     void loadWindow();
     void showPane(int index);
+    // The pane `step` places after (or before) the one shown, going round.
+    void showNeighbourPane(int step);
 
     const QString windowTitle;
     ActivationPolicy &policy;
