@@ -10,9 +10,17 @@ MainInterface::MainInterface(const StatusBarServices &services)
 {
     popoverWindow->setContentLoader([this] { return loadView(); });
     appDelegate.setPopover(popoverWindow.get());
+    popoverCommands = std::make_unique<PopoverCommands>(*statusBarViewController);
+    popoverCommands->installKeys(popoverWindow.get());
+    focusKeeper = std::make_unique<PopoverFocusKeeper>(popoverWindow.get());
 }
 
-MainInterface::~MainInterface() = default;
+MainInterface::~MainInterface()
+{
+    // The tray icon goes with the delegate, after the menu it shows.
+    if (StatusBarView *statusBarView = appDelegate.statusBarView())
+        statusBarView->item()->setContextMenu(nullptr);
+}
 
 QWidget *MainInterface::loadView()
 {
@@ -56,5 +64,7 @@ QWidget *MainInterface::loadView()
 void MainInterface::awakeFromNib()
 {
     appDelegate.awakeFromNib();
+    // The icon's menu; a left click still opens and closes the popover.
+    appDelegate.statusBarView()->item()->setContextMenu(popoverCommands->menu());
     statusBarViewController->awakeFromNib();
 }

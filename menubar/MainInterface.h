@@ -2,6 +2,8 @@
 
 #include "AppDelegate.h"
 #include "Popover.h"
+#include "PopoverCommands.h"
+#include "PopoverFocusKeeper.h"
 #include "StatusBarViewController.h"
 
 #include <memory>
@@ -27,6 +29,7 @@ public:
     Popover &popover() { return *popoverWindow; }
     StatusBarViewController &controller() { return *statusBarViewController; }
     AppDelegate &delegate() { return appDelegate; }
+    PopoverCommands &commands() { return *popoverCommands; }
 
 private:
     // The popover's content with its outlets and actions; made when the popover first opens.
@@ -36,4 +39,6 @@ private:
     std::unique_ptr<Ui::StatusBarPopoverView> view;
     std::unique_ptr<StatusBarViewController> statusBarViewController;
     AppDelegate appDelegate;
+    std::unique_ptr<PopoverCommands> popoverCommands;
+    std::unique_ptr<PopoverFocusKeeper> focusKeeper;
 };
