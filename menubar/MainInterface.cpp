@@ -13,6 +13,16 @@ MainInterface::MainInterface(const StatusBarServices &services)
     popoverCommands = std::make_unique<PopoverCommands>(*statusBarViewController);
     popoverCommands->installKeys(popoverWindow.get());
     focusKeeper = std::make_unique<PopoverFocusKeeper>(popoverWindow.get());
+    newPictureNotifier =
+        std::make_unique<NewPictureNotifier>(statusBarViewController->pictureManager());
+    QObject::connect(statusBarViewController.get(), &StatusBarViewController::fetchFinished,
+                     newPictureNotifier.get(), &NewPictureNotifier::fetchFinished);
+    // "Show" in the notification opens the popover, as a second start of the application does.
+    QObject::connect(newPictureNotifier.get(), &NewPictureNotifier::showRequested,
+                     newPictureNotifier.get(), [this] {
+                         if (StatusBarView *statusBarView = appDelegate.statusBarView())
+                             statusBarView->showPopover();
+                     });
 }
 
 MainInterface::~MainInterface()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppDelegate.h"
+#include "NewPictureNotifier.h"
 #include "Popover.h"
 #include "PopoverCommands.h"
 #include "PopoverFocusKeeper.h"
@@ -30,6 +31,7 @@ public:
     StatusBarViewController &controller() { return *statusBarViewController; }
     AppDelegate &delegate() { return appDelegate; }
     PopoverCommands &commands() { return *popoverCommands; }
+    NewPictureNotifier &notifier() { return *newPictureNotifier; }
 
 private:
     // The popover's content with its outlets and actions; made when the popover first opens.
@@ -41,4 +43,5 @@ private:
     AppDelegate appDelegate;
     std::unique_ptr<PopoverCommands> popoverCommands;
     std::unique_ptr<PopoverFocusKeeper> focusKeeper;
+    std::unique_ptr<NewPictureNotifier> newPictureNotifier;
 };
