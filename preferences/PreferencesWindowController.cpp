@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QToolBar>
@@ -117,14 +118,35 @@ void PreferencesWindowController::loadWindow()
     connect(close, &QShortcut::activated, preferencesWindow.get(), &QWidget::close);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), preferencesWindow.get());
     connect(escape, &QShortcut::activated, preferencesWindow.get(), &QWidget::close);
-    // Ctrl+Tab and Ctrl+Shift+Tab go to the next and the previous pane, as in tabbed windows.
-    auto *nextPane = new QShortcut(QKeySequence::NextChild, preferencesWindow.get());
+    // Ctrl+Tab and Ctrl+Shift+Tab (eventFilter), or Ctrl+Page Down and Ctrl+Page Up, go to the
+    // next and the previous pane, as in tabbed windows.
+    preferencesWindow->installEventFilter(this);
+    auto *nextPane =
+        new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), preferencesWindow.get());
     connect(nextPane, &QShortcut::activated, this, [this] { showNeighbourPane(+1); });
-    auto *previousPane = new QShortcut(QKeySequence::PreviousChild, preferencesWindow.get());
+    auto *previousPane =
+        new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), preferencesWindow.get());
     connect(previousPane, &QShortcut::activated, this, [this] { showNeighbourPane(-1); });
 
     if (!paneList.empty())
         showPane(0);
+}
+
+bool PreferencesWindowController::eventFilter(QObject *watched, QEvent *event)
+{
+    // A key press no control took reaches the window. Shortcuts cannot take Ctrl+Shift+Tab
+    // here: with Shift, X11 keyboards send Backtab, which no key sequence of them matches.
+    if (watched == preferencesWindow.get() && event->type() == QEvent::KeyPress) {
+        const auto *press = static_cast<QKeyEvent *>(event);
+        const bool tab = press->key() == Qt::Key_Tab || press->key() == Qt::Key_Backtab;
+        if (tab && press->modifiers().testFlag(Qt::ControlModifier)) {
+            const bool back =
+                press->key() == Qt::Key_Backtab || press->modifiers().testFlag(Qt::ShiftModifier);
+            showNeighbourPane(back ? -1 : +1);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void PreferencesWindowController::showNeighbourPane(int step)

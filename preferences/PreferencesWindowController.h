@@ -41,6 +41,9 @@ public:
     // Shows the pane with `identifier`, as its toolbar item does; an unknown one changes nothing.
     void selectPane(const QString &identifier);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void loadWindow();
     void showPane(int index);
