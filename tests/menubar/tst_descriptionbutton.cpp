@@ -164,7 +164,16 @@ void DescriptionButtonTest::thePopoverKeepsItsWidth()
         QVERIFY(button->isCut());
         QVERIFY(onScreen.endsWith(ellipsis));
         QVERIFY(onScreen.count(QLatin1Char('\n')) < DescriptionButton::maximumLines);
-        QCOMPARE(tip.toPlainText(), description);
+        // The tooltip tells the rest: the whole of it, or of a huge text as much as a tooltip
+        // can lay out at once.
+        const QString told = tip.toPlainText();
+        if (description.size() <= 4000) {
+            QCOMPARE(told, description);
+        } else {
+            QCOMPARE(told.size(), 4001);
+            QVERIFY(told.endsWith(ellipsis));
+            QVERIFY(description.startsWith(told.chopped(1)));
+        }
     }
     // Screen readers get the whole text, as text: the button and the picture alike.
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
