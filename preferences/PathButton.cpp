@@ -30,7 +30,9 @@ int PathButton::padding() const
 {
     QStyleOptionButton option;
     option.initFrom(this);
-    return style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(0, 0), this).width();
+    // And room on both sides, so that the text does not run into the frame.
+    return style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(0, 0), this).width() +
+           2 * fontMetrics().horizontalAdvance(QLatin1Char('x'));
 }
 
 QSize PathButton::sizeHint() const

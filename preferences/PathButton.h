@@ -31,7 +31,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // What the style puts around the text.
+    // What the style puts around the text, and a margin.
     int padding() const;
     void refit();
 
