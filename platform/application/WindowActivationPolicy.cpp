@@ -49,8 +49,13 @@ void WindowActivationPolicy::apply(QWidget *window) const
     window->activateWindow();
     // Hiding made the widgets forget that their window was the active one, while the window
     // system still sees it focused and so tells nothing new: say it again.
-    if (QWindow *handle = window->windowHandle(); handle && handle->isActive())
+    if (QWindow *handle = window->windowHandle(); handle && handle->isActive()) {
+        // Deprecated from Qt 6.5 on; nothing else tells the widgets here.
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
         QApplication::setActiveWindow(window);
+        QT_WARNING_POP
+    }
     if (focus && focus->window() == window)
         focus->setFocus(Qt::OtherFocusReason);
     window->setAttribute(Qt::WA_KeyboardFocusChange, keyboardFocus);
