@@ -14,9 +14,20 @@ PathButton::PathButton(QWidget *parent) : QPushButton(parent) {}
 void PathButton::setPath(const QString &path)
 {
     fullPath = path;
+    noPathTitle.clear();
     // Plain text: a folder named like markup shows as it is named.
     setToolTip(plainToolTip(path));
     setAccessibleName(path);
+    updateGeometry();
+    refit();
+}
+
+void PathButton::showNoPath(const QString &title)
+{
+    fullPath.clear();
+    noPathTitle = title;
+    setToolTip(plainToolTip(title));
+    setAccessibleName(title);
     updateGeometry();
     refit();
 }
@@ -38,8 +49,9 @@ int PathButton::padding() const
 QSize PathButton::sizeHint() const
 {
     const QFontMetrics metrics = fontMetrics();
-    const int text = std::min(metrics.horizontalAdvance(fullPath),
-                              metrics.averageCharWidth() * widestCharacters);
+    const int text =
+        std::min(metrics.horizontalAdvance(fullPath.isEmpty() ? noPathTitle : fullPath),
+                 metrics.averageCharWidth() * widestCharacters);
     QSize hint = QPushButton::sizeHint();
     hint.setWidth(text + padding());
     return hint;
@@ -69,6 +81,11 @@ void PathButton::refit()
 {
     const QFontMetrics metrics = fontMetrics();
     const int room = width() - padding();
+    if (fullPath.isEmpty()) {
+        QString title = noPathTitle;
+        setText(title.replace(QLatin1Char('&'), QStringLiteral("&&")));
+        return;
+    }
     // elidedText measures finer than horizontalAdvance; a path that sizeHint made room for
     // shows whole.
     QString shown =

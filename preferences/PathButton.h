@@ -18,6 +18,8 @@ public:
     explicit PathButton(QWidget *parent = nullptr);
 
     void setPath(const QString &path);
+    // Shows `title` where no usable path is (the button then keeps no path).
+    void showNoPath(const QString &title);
     QString path() const { return fullPath; }
 
     // `path` shortened in the middle with "…" to fit in `width` pixels.
@@ -36,4 +38,5 @@ private:
     void refit();
 
     QString fullPath;
+    QString noPathTitle;
 };
