@@ -46,6 +46,7 @@ translations: deps configure-test
 # The README's pictures, from the test build, under Xvfb.
 screenshots: deps build-test
 	scripts/screenshots $(TEST_BUILD)
+	scripts/screenshots-tray $(TEST_BUILD)
 
 DEB_BUILD := build/deb
 

@@ -10,9 +10,27 @@ MainInterface::MainInterface(const StatusBarServices &services)
 {
     popoverWindow->setContentLoader([this] { return loadView(); });
     appDelegate.setPopover(popoverWindow.get());
+    popoverCommands = std::make_unique<PopoverCommands>(*statusBarViewController);
+    popoverCommands->installKeys(popoverWindow.get());
+    focusKeeper = std::make_unique<PopoverFocusKeeper>(popoverWindow.get());
+    newPictureNotifier =
+        std::make_unique<NewPictureNotifier>(statusBarViewController->pictureManager());
+    QObject::connect(statusBarViewController.get(), &StatusBarViewController::fetchFinished,
+                     newPictureNotifier.get(), &NewPictureNotifier::fetchFinished);
+    // "Show" in the notification opens the popover, as a second start of the application does.
+    QObject::connect(newPictureNotifier.get(), &NewPictureNotifier::showRequested,
+                     newPictureNotifier.get(), [this] {
+                         if (StatusBarView *statusBarView = appDelegate.statusBarView())
+                             statusBarView->showPopover();
+                     });
 }
 
-MainInterface::~MainInterface() = default;
+MainInterface::~MainInterface()
+{
+    // The tray icon goes with the delegate, after the menu it shows.
+    if (StatusBarView *statusBarView = appDelegate.statusBarView())
+        statusBarView->item()->setContextMenu(nullptr);
+}
 
 QWidget *MainInterface::loadView()
 {
@@ -56,5 +74,7 @@ QWidget *MainInterface::loadView()
 void MainInterface::awakeFromNib()
 {
     appDelegate.awakeFromNib();
+    // The icon's menu; a left click still opens and closes the popover.
+    appDelegate.statusBarView()->item()->setContextMenu(popoverCommands->menu());
     statusBarViewController->awakeFromNib();
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "AppDelegate.h"
+#include "NewPictureNotifier.h"
 #include "Popover.h"
+#include "PopoverCommands.h"
+#include "PopoverFocusKeeper.h"
 #include "StatusBarViewController.h"
 
 #include <memory>
@@ -27,6 +30,8 @@ public:
     Popover &popover() { return *popoverWindow; }
     StatusBarViewController &controller() { return *statusBarViewController; }
     AppDelegate &delegate() { return appDelegate; }
+    PopoverCommands &commands() { return *popoverCommands; }
+    NewPictureNotifier &notifier() { return *newPictureNotifier; }
 
 private:
     // The popover's content with its outlets and actions; made when the popover first opens.
@@ -36,4 +41,7 @@ private:
     std::unique_ptr<Ui::StatusBarPopoverView> view;
     std::unique_ptr<StatusBarViewController> statusBarViewController;
     AppDelegate appDelegate;
+    std::unique_ptr<PopoverCommands> popoverCommands;
+    std::unique_ptr<PopoverFocusKeeper> focusKeeper;
+    std::unique_ptr<NewPictureNotifier> newPictureNotifier;
 };

@@ -19,8 +19,13 @@ Popover::Popover(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("popover"));
+    setAccessibleName(QStringLiteral("Lumivale"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);
+    // As large as its content, always: a longer description makes it taller, never wider. A
+    // window whose least and largest sizes agree is also what Wayland compositors such as sway
+    // and Hyprland float instead of tiling.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
 

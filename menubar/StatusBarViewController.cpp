@@ -3,6 +3,7 @@
 #include "AboutPreferencesViewController.h"
 #include "AttachedScreens.h"
 #include "DateText.h"
+#include "DescriptionButton.h"
 #include "GeneralPreferencesViewController.h"
 #include "LargePictureRule.h"
 #include "PictureCleanup.h"
@@ -232,9 +233,13 @@ void StatusBarViewController::showDay()
 {
     if (!state.date.isEmpty()) {
         if (wallpaperInfoButtonOutlet)
-            wallpaperInfoButtonOutlet->setText(state.description);
+            DescriptionButton::show(wallpaperInfoButtonOutlet, state.description);
         if (dateTextFieldOutlet)
             dateTextFieldOutlet->setText(state.date);
+        // A screen reader names the picture by what it shows.
+        if (pictureViewOutlet)
+            pictureViewOutlet->setAccessibleName(
+                state.description.isEmpty() ? tr("Picture of the day") : state.description);
         showPreview();
     }
     emit popoverStateChanged();
@@ -343,6 +348,10 @@ QString StatusBarViewController::descriptionFor(const QString &copyright)
     description.replace(QLatin1Char(','), QLatin1Char('\n'));
     description.replace(QLatin1Char('('), QLatin1Char('\n'));
     description.remove(QLatin1Char(')'));
+    // Japanese and Chinese texts use the full-width forms; they split the same way.
+    description.replace(QChar(0xFF0C), QLatin1Char('\n'));
+    description.replace(QChar(0xFF08), QLatin1Char('\n'));
+    description.remove(QChar(0xFF09));
     return description;
 }
 

@@ -114,7 +114,7 @@ public:
     void jumpToToday();
 
     // The description shown for a copyright text: every "," and "(" start a new line, ")"
-    // go.
+    // go; the same for the full-width "，", "（" and "）".
     static QString descriptionFor(const QString &copyright);
     // The link a day's info names, made absolute against the archive; empty unless it is
     // http or https.

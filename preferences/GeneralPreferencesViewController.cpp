@@ -4,6 +4,7 @@
 #include "Bundle.h"
 #include "LoginItemService.h"
 #include "MenuItem.h"
+#include "PathButton.h"
 #include "PopUpButtonCell.h"
 #include "SharedBingRegion.h"
 #include "SharedPreferences.h"
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -34,19 +36,6 @@ bool isOn(QObject *sender)
 Qt::CheckState stateOf(bool on)
 {
     return on ? Qt::Checked : Qt::Unchecked;
-}
-
-// A button title treats '&' as a mnemonic; a folder name may hold one.
-QString buttonTitle(const QString &path)
-{
-    QString title = path;
-    return title.replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
-
-QString pathOfTitle(const QString &title)
-{
-    QString path = title;
-    return path.replace(QStringLiteral("&&"), QStringLiteral("&"));
 }
 
 } // namespace
@@ -98,11 +87,14 @@ void GeneralPreferencesViewController::loadView()
     storagePathButton = ui.storagePathButton;
     regionSelectPopUp->setPopUpMenu(regionSelectMenu);
 
-    // `clicked` comes from the user only, so reloadControls never sends an action.
+    // Every change of state counts, whether a click, the space bar or an assistive tool's
+    // toggle made it; only reloadControls changes a box without storing anything.
     const auto connectCheckBox =
         [this](QCheckBox *box, void (GeneralPreferencesViewController::*action)(QObject *)) {
-            connect(box, &QAbstractButton::clicked, this,
-                    [this, box, action] { (this->*action)(box); });
+            connect(box, &QCheckBox::stateChanged, this, [this, box, action] {
+                if (!reloading)
+                    (this->*action)(box);
+            });
         };
     connectCheckBox(ui.autoStartCheckButton,
                     &GeneralPreferencesViewController::toggleLaunchOnSystemStartup);
@@ -133,6 +125,7 @@ void GeneralPreferencesViewController::viewDidLoad()
 
 void GeneralPreferencesViewController::reloadControls()
 {
+    const QScopedValueRollback quiet(reloading, true);
     autoStartCheckButton->setCheckState(
         stateOf(SharedPreferences::boolValue(Key::willLaunchOnSystemStartup)));
     dockIconCheckButton->setCheckState(
@@ -145,14 +138,23 @@ void GeneralPreferencesViewController::reloadControls()
         SharedPreferences::boolValue(Key::willAutoDownloadNewImages));
 
     if (const std::optional<QString> code =
-            SharedPreferences::stringValue(Key::currentSelectedBingRegion))
-        selectRegionItem(*code);
+            SharedPreferences::stringValue(Key::currentSelectedBingRegion)) {
+        // With no region stored (a reset), a region shown would be one the downloads do not
+        // use: the pop-up asks for one again.
+        if (code->isEmpty())
+            regionSelectPopUp->selectNothing();
+        else
+            selectRegionItem(*code);
+    }
 
     // An empty or relative folder (edited by hand) is none: nothing is stored there.
     if (const std::optional<QString> path =
-            SharedPreferences::stringValue(Key::downloadedImagesStoragePath))
-        storagePathButton->setText(StorageNames::isUsableFolder(*path) ? buttonTitle(*path)
-                                                                       : tr("No folder chosen"));
+            SharedPreferences::stringValue(Key::downloadedImagesStoragePath)) {
+        if (StorageNames::isUsableFolder(*path))
+            storagePathButton->setPath(*path);
+        else
+            storagePathButton->showNoPath(tr("No folder chosen"));
+    }
 }
 
 void GeneralPreferencesViewController::buildRegionMenu()
@@ -220,7 +222,8 @@ void GeneralPreferencesViewController::selectRegion(QObject *sender)
 
 void GeneralPreferencesViewController::viewStoragePath(QObject *)
 {
-    const QString path = pathOfTitle(storagePathButton->text());
+    // The button shows the path shortened; it keeps the whole of it.
+    const QString path = storagePathButton->path();
     if (StorageNames::isUsableFolder(path))
         desktop.openFile(path);
 }
@@ -235,7 +238,7 @@ void GeneralPreferencesViewController::changeStoragePath(QObject *)
     // Folders may be created; hidden ones stay hidden, as the default filter has it.
     chooser->setOption(QFileDialog::ReadOnly, false);
     chooser->setSizeGripEnabled(true);
-    const QString current = pathOfTitle(storagePathButton->text());
+    const QString current = storagePathButton->path();
     if (QDir(current).exists())
         chooser->setDirectory(current);
     connect(chooser, &QDialog::finished, this, [this, chooser](int result) {

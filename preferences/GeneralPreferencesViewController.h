@@ -10,6 +10,7 @@
 class ActivationPolicy;
 class LoginItemService;
 class Workspace;
+class PathButton;
 class PopUpButtonCell;
 class QAbstractButton;
 class QCheckBox;
@@ -65,6 +66,8 @@ private:
     Workspace &desktop;
 
     std::unique_ptr<QWidget> view;
+    // Set while reloadControls shows the store, whose changes of state store nothing.
+    bool reloading = false;
 
     QPointer<QCheckBox> autoStartCheckButton;
     QPointer<QCheckBox> dockIconCheckButton;
@@ -72,5 +75,5 @@ private:
     QPointer<QCheckBox> autoChangeWallpaperCheckButton;
     QPointer<PopUpButtonCell> regionSelectPopUp;
     QPointer<QMenu> regionSelectMenu;
-    QPointer<QPushButton> storagePathButton;
+    QPointer<PathButton> storagePathButton;
 };

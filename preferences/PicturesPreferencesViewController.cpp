@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QMenu>
+#include <QScopedValueRollback>
 
 using Key = SharedPreferences::Key;
 using PictureSize = PicturePreferences::PictureSize;
@@ -98,11 +99,14 @@ void PicturesPreferencesViewController::loadView()
     pictureSizePopUp->setPopUpMenu(pictureSizeMenu);
     keepPicturesPopUp->setPopUpMenu(keepPicturesMenu);
 
-    // `clicked` comes from the user only, so reloadControls never sends an action.
+    // Every change of state counts, whether a click, the space bar or an assistive tool's
+    // toggle made it; only reloadControls changes a box without storing anything.
     const auto connectCheckBox =
         [this](QCheckBox *box, void (PicturesPreferencesViewController::*action)(QObject *)) {
-            connect(box, &QAbstractButton::clicked, this,
-                    [this, box, action] { (this->*action)(box); });
+            connect(box, &QCheckBox::stateChanged, this, [this, box, action] {
+                if (!reloading)
+                    (this->*action)(box);
+            });
         };
     connectCheckBox(lockScreenCheckButton, &PicturesPreferencesViewController::toggleLockScreen);
     connectCheckBox(notifyCheckButton, &PicturesPreferencesViewController::toggleNotifyNewPicture);
@@ -152,6 +156,7 @@ void PicturesPreferencesViewController::buildMenus()
 
 void PicturesPreferencesViewController::reloadControls()
 {
+    const QScopedValueRollback quiet(reloading, true);
     selectValue(pictureSizePopUp, PicturePreferences::textOf(PicturePreferences::pictureSize()));
     selectValue(keepPicturesPopUp, QString::number(PicturePreferences::keepPicturesDays()));
     lockScreenCheckButton->setCheckState(

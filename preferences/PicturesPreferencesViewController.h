@@ -53,6 +53,8 @@ private:
     const QString label;
 
     std::unique_ptr<QWidget> view;
+    // Set while reloadControls shows the store, whose changes of state store nothing.
+    bool reloading = false;
 
     QPointer<PopUpButtonCell> pictureSizePopUp;
     QPointer<QMenu> pictureSizeMenu;

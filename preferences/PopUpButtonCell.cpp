@@ -42,6 +42,10 @@ void PopUpButtonCell::selectItemAtIndex(int index)
     QAction *item = itemAtIndex(index);
     if (!item)
         return;
+    if (!ownTitleKept) {
+        ownTitle = text();
+        ownTitleKept = true;
+    }
     if (selection && selection != item)
         selection->setChecked(false);
     selection = item;
@@ -49,6 +53,15 @@ void PopUpButtonCell::selectItemAtIndex(int index)
     item->setCheckable(true);
     item->setChecked(true);
     setText(item->text());
+}
+
+void PopUpButtonCell::selectNothing()
+{
+    if (selection)
+        selection->setChecked(false);
+    selection = nullptr;
+    if (ownTitleKept)
+        setText(ownTitle);
 }
 
 int PopUpButtonCell::indexOfSelectedItem() const

@@ -23,10 +23,15 @@ public:
     QAction *itemAtIndex(int index) const;
     // Selects the item at `index` and shows its title; an index without an item changes nothing.
     void selectItemAtIndex(int index);
+    // Selects no item; the button shows the title it had before any item was selected.
+    void selectNothing();
     // -1 while no item is selected; the button then shows its own title.
     int indexOfSelectedItem() const;
     QAction *selectedItem() const;
 
 private:
     QPointer<QAction> selection;
+    // The title of the interface file ("Choose a region"), for when nothing is selected.
+    QString ownTitle;
+    bool ownTitleKept = false;
 };

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QToolBar>
@@ -102,6 +103,9 @@ void PreferencesWindowController::loadWindow()
         group->addAction(item);
         connect(item, &QAction::triggered, this, [this, index] { showPane(int(index)); });
         toolbarItems.append(item);
+        // Reachable with Tab, and chosen with the space bar, like any other button.
+        if (QWidget *button = toolbar->widgetForAction(item))
+            button->setFocusPolicy(Qt::TabFocus);
     }
 
     auto *holder = new QWidget(preferencesWindow.get());
@@ -114,9 +118,43 @@ void PreferencesWindowController::loadWindow()
     connect(close, &QShortcut::activated, preferencesWindow.get(), &QWidget::close);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), preferencesWindow.get());
     connect(escape, &QShortcut::activated, preferencesWindow.get(), &QWidget::close);
+    // Ctrl+Tab and Ctrl+Shift+Tab (eventFilter), or Ctrl+Page Down and Ctrl+Page Up, go to the
+    // next and the previous pane, as in tabbed windows.
+    preferencesWindow->installEventFilter(this);
+    auto *nextPane =
+        new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), preferencesWindow.get());
+    connect(nextPane, &QShortcut::activated, this, [this] { showNeighbourPane(+1); });
+    auto *previousPane =
+        new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), preferencesWindow.get());
+    connect(previousPane, &QShortcut::activated, this, [this] { showNeighbourPane(-1); });
 
     if (!paneList.empty())
         showPane(0);
+}
+
+bool PreferencesWindowController::eventFilter(QObject *watched, QEvent *event)
+{
+    // A key press no control took reaches the window. Shortcuts cannot take Ctrl+Shift+Tab
+    // here: with Shift, X11 keyboards send Backtab, which no key sequence of them matches.
+    if (watched == preferencesWindow.get() && event->type() == QEvent::KeyPress) {
+        const auto *press = static_cast<QKeyEvent *>(event);
+        const bool tab = press->key() == Qt::Key_Tab || press->key() == Qt::Key_Backtab;
+        if (tab && press->modifiers().testFlag(Qt::ControlModifier)) {
+            const bool back =
+                press->key() == Qt::Key_Backtab || press->modifiers().testFlag(Qt::ShiftModifier);
+            showNeighbourPane(back ? -1 : +1);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void PreferencesWindowController::showNeighbourPane(int step)
+{
+    const int count = int(paneList.size());
+    if (count == 0)
+        return;
+    showPane(((selectedIndex + step) % count + count) % count);
 }
 
 void PreferencesWindowController::showPane(int index)

@@ -41,9 +41,14 @@ public:
     // Shows the pane with `identifier`, as its toolbar item does; an unknown one changes nothing.
     void selectPane(const QString &identifier);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void loadWindow();
     void showPane(int index);
+    // The pane `step` places after (or before) the one shown, going round.
+    void showNeighbourPane(int step);
 
     const QString windowTitle;
     ActivationPolicy &policy;

@@ -93,6 +93,22 @@
         <source>Region</source>
         <translation>Region</translation>
     </message>
+    <message>
+        <source>Starts Lumivale when you log in</source>
+        <translation>Startet Lumivale bei der Anmeldung</translation>
+    </message>
+    <message>
+        <source>Lists Lumivale&apos;s windows in the task bar and the window switcher</source>
+        <translation>Zeigt die Fenster von Lumivale in der Taskleiste und im Fensterwechsler</translation>
+    </message>
+    <message>
+        <source>Fetches the recent days&apos; pictures every hour</source>
+        <translation>Lädt jede Stunde die Bilder der letzten Tage</translation>
+    </message>
+    <message>
+        <source>Shows today&apos;s picture on the desktop after each download</source>
+        <translation>Zeigt nach jedem Download das heutige Bild auf dem Schreibtisch</translation>
+    </message>
 </context>
 <context>
     <name>GeneralPreferencesViewController</name>
@@ -119,6 +135,17 @@
     <message>
         <source>No folder chosen</source>
         <translation>Kein Ordner gewählt</translation>
+    </message>
+</context>
+<context>
+    <name>NewPictureNotifier</name>
+    <message>
+        <source>A new picture</source>
+        <translation>Ein neues Bild</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
     </message>
 </context>
 <context>
@@ -158,6 +185,18 @@
     <message>
         <source>Keep pictures</source>
         <translation>Bilder behalten</translation>
+    </message>
+    <message>
+        <source>Sets the lock screen picture too, where the desktop keeps one of its own</source>
+        <translation>Setzt auch das Bild des Sperrbildschirms, wo die Arbeitsumgebung ein eigenes hat</translation>
+    </message>
+    <message>
+        <source>Shows a notification with the day&apos;s description when a new day&apos;s picture arrives</source>
+        <translation>Zeigt eine Benachrichtigung mit der Beschreibung des Tages, wenn das Bild eines neuen Tages ankommt</translation>
+    </message>
+    <message>
+        <source>Downloads even when the connection is marked as metered</source>
+        <translation>Lädt auch, wenn die Verbindung als getaktet markiert ist</translation>
     </message>
 </context>
 <context>
@@ -204,6 +243,33 @@
     </message>
 </context>
 <context>
+    <name>PopoverCommands</name>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Earlier day</source>
+        <translation>Vorheriger Tag</translation>
+    </message>
+    <message>
+        <source>Later day</source>
+        <translation>Nächster Tag</translation>
+    </message>
+    <message>
+        <source>Open picture folder</source>
+        <translation>Bilderordner öffnen</translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <translation>Einstellungen…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
     <name>StatusBarPopoverView</name>
     <message>
         <source>Open the picture folder</source>
@@ -241,6 +307,46 @@
         <source>Later day</source>
         <translation>Nächster Tag</translation>
     </message>
+    <message>
+        <source>Open picture folder</source>
+        <translation>Bilderordner öffnen</translation>
+    </message>
+    <message>
+        <source>Shows the stored pictures in the file manager</source>
+        <translation>Zeigt die gespeicherten Bilder in der Dateiverwaltung</translation>
+    </message>
+    <message>
+        <source>The day shown</source>
+        <translation>Der angezeigte Tag</translation>
+    </message>
+    <message>
+        <source>Opens the preferences window</source>
+        <translation>Öffnet das Einstellungsfenster</translation>
+    </message>
+    <message>
+        <source>Picture of the day</source>
+        <translation>Bild des Tages</translation>
+    </message>
+    <message>
+        <source>The picture of the day shown</source>
+        <translation>Das Bild des angezeigten Tages</translation>
+    </message>
+    <message>
+        <source>Opens the picture&apos;s page in the browser</source>
+        <translation>Öffnet die Seite des Bildes im Browser</translation>
+    </message>
+    <message>
+        <source>Shows the nearest earlier day with a stored picture (Left)</source>
+        <translation>Zeigt den nächsten früheren Tag mit gespeichertem Bild (Pfeil nach links)</translation>
+    </message>
+    <message>
+        <source>Fetches today&apos;s picture and shows it (Home)</source>
+        <translation>Lädt das heutige Bild und zeigt es (Pos1)</translation>
+    </message>
+    <message>
+        <source>Shows the nearest later day with a stored picture (Right)</source>
+        <translation>Zeigt den nächsten späteren Tag mit gespeichertem Bild (Pfeil nach rechts)</translation>
+    </message>
 </context>
 <context>
     <name>StatusBarViewController</name>
@@ -255,6 +361,10 @@
     <message>
         <source>Lumivale Preferences</source>
         <translation>Lumivale-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Picture of the day</source>
+        <translation>Bild des Tages</translation>
     </message>
 </context>
 </TS>

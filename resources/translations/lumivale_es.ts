@@ -93,6 +93,22 @@
         <source>Region</source>
         <translation>Región</translation>
     </message>
+    <message>
+        <source>Starts Lumivale when you log in</source>
+        <translation>Inicia Lumivale al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Lists Lumivale&apos;s windows in the task bar and the window switcher</source>
+        <translation>Muestra las ventanas de Lumivale en la barra de tareas y en el selector de ventanas</translation>
+    </message>
+    <message>
+        <source>Fetches the recent days&apos; pictures every hour</source>
+        <translation>Descarga cada hora las imágenes de los últimos días</translation>
+    </message>
+    <message>
+        <source>Shows today&apos;s picture on the desktop after each download</source>
+        <translation>Muestra la imagen de hoy en el escritorio después de cada descarga</translation>
+    </message>
 </context>
 <context>
     <name>GeneralPreferencesViewController</name>
@@ -119,6 +135,17 @@
     <message>
         <source>No folder chosen</source>
         <translation>Ninguna carpeta elegida</translation>
+    </message>
+</context>
+<context>
+    <name>NewPictureNotifier</name>
+    <message>
+        <source>A new picture</source>
+        <translation>Una imagen nueva</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
     </message>
 </context>
 <context>
@@ -158,6 +185,18 @@
     <message>
         <source>Keep pictures</source>
         <translation>Conservar las imágenes</translation>
+    </message>
+    <message>
+        <source>Sets the lock screen picture too, where the desktop keeps one of its own</source>
+        <translation>También cambia la imagen de la pantalla de bloqueo, donde el escritorio tiene una propia</translation>
+    </message>
+    <message>
+        <source>Shows a notification with the day&apos;s description when a new day&apos;s picture arrives</source>
+        <translation>Muestra una notificación con la descripción del día cuando llega la imagen de un día nuevo</translation>
+    </message>
+    <message>
+        <source>Downloads even when the connection is marked as metered</source>
+        <translation>Descarga incluso cuando la conexión está marcada como de uso medido</translation>
     </message>
 </context>
 <context>
@@ -204,6 +243,33 @@
     </message>
 </context>
 <context>
+    <name>PopoverCommands</name>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>Earlier day</source>
+        <translation>Día anterior</translation>
+    </message>
+    <message>
+        <source>Later day</source>
+        <translation>Día siguiente</translation>
+    </message>
+    <message>
+        <source>Open picture folder</source>
+        <translation>Abrir la carpeta de imágenes</translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <translation>Preferencias…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
     <name>StatusBarPopoverView</name>
     <message>
         <source>Open the picture folder</source>
@@ -241,6 +307,46 @@
         <source>Later day</source>
         <translation>Día siguiente</translation>
     </message>
+    <message>
+        <source>Open picture folder</source>
+        <translation>Abrir la carpeta de imágenes</translation>
+    </message>
+    <message>
+        <source>Shows the stored pictures in the file manager</source>
+        <translation>Muestra las imágenes guardadas en el gestor de archivos</translation>
+    </message>
+    <message>
+        <source>The day shown</source>
+        <translation>El día que se muestra</translation>
+    </message>
+    <message>
+        <source>Opens the preferences window</source>
+        <translation>Abre la ventana de preferencias</translation>
+    </message>
+    <message>
+        <source>Picture of the day</source>
+        <translation>Imagen del día</translation>
+    </message>
+    <message>
+        <source>The picture of the day shown</source>
+        <translation>La imagen del día que se muestra</translation>
+    </message>
+    <message>
+        <source>Opens the picture&apos;s page in the browser</source>
+        <translation>Abre la página de la imagen en el navegador</translation>
+    </message>
+    <message>
+        <source>Shows the nearest earlier day with a stored picture (Left)</source>
+        <translation>Muestra el día anterior más cercano con una imagen guardada (flecha izquierda)</translation>
+    </message>
+    <message>
+        <source>Fetches today&apos;s picture and shows it (Home)</source>
+        <translation>Descarga la imagen de hoy y la muestra (Inicio)</translation>
+    </message>
+    <message>
+        <source>Shows the nearest later day with a stored picture (Right)</source>
+        <translation>Muestra el día siguiente más cercano con una imagen guardada (flecha derecha)</translation>
+    </message>
 </context>
 <context>
     <name>StatusBarViewController</name>
@@ -255,6 +361,10 @@
     <message>
         <source>Lumivale Preferences</source>
         <translation>Preferencias de Lumivale</translation>
+    </message>
+    <message>
+        <source>Picture of the day</source>
+        <translation>Imagen del día</translation>
     </message>
 </context>
 </TS>

@@ -93,6 +93,22 @@
         <source>Region</source>
         <translation>Région</translation>
     </message>
+    <message>
+        <source>Starts Lumivale when you log in</source>
+        <translation>Démarre Lumivale à l’ouverture de session</translation>
+    </message>
+    <message>
+        <source>Lists Lumivale&apos;s windows in the task bar and the window switcher</source>
+        <translation>Affiche les fenêtres de Lumivale dans la barre des tâches et le sélecteur de fenêtres</translation>
+    </message>
+    <message>
+        <source>Fetches the recent days&apos; pictures every hour</source>
+        <translation>Récupère les images des derniers jours toutes les heures</translation>
+    </message>
+    <message>
+        <source>Shows today&apos;s picture on the desktop after each download</source>
+        <translation>Affiche l’image du jour sur le bureau après chaque téléchargement</translation>
+    </message>
 </context>
 <context>
     <name>GeneralPreferencesViewController</name>
@@ -119,6 +135,17 @@
     <message>
         <source>No folder chosen</source>
         <translation>Aucun dossier choisi</translation>
+    </message>
+</context>
+<context>
+    <name>NewPictureNotifier</name>
+    <message>
+        <source>A new picture</source>
+        <translation>Une nouvelle image</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
     </message>
 </context>
 <context>
@@ -158,6 +185,18 @@
     <message>
         <source>Keep pictures</source>
         <translation>Conserver les images</translation>
+    </message>
+    <message>
+        <source>Sets the lock screen picture too, where the desktop keeps one of its own</source>
+        <translation>Définit aussi l’image de l’écran de verrouillage, là où le bureau en a une à part</translation>
+    </message>
+    <message>
+        <source>Shows a notification with the day&apos;s description when a new day&apos;s picture arrives</source>
+        <translation>Affiche une notification avec la description du jour quand l’image d’un nouveau jour arrive</translation>
+    </message>
+    <message>
+        <source>Downloads even when the connection is marked as metered</source>
+        <translation>Télécharge même quand la connexion est indiquée comme limitée</translation>
     </message>
 </context>
 <context>
@@ -204,6 +243,33 @@
     </message>
 </context>
 <context>
+    <name>PopoverCommands</name>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Earlier day</source>
+        <translation>Jour précédent</translation>
+    </message>
+    <message>
+        <source>Later day</source>
+        <translation>Jour suivant</translation>
+    </message>
+    <message>
+        <source>Open picture folder</source>
+        <translation>Ouvrir le dossier des images</translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <translation>Préférences…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
     <name>StatusBarPopoverView</name>
     <message>
         <source>Open the picture folder</source>
@@ -241,6 +307,46 @@
         <source>Later day</source>
         <translation>Jour suivant</translation>
     </message>
+    <message>
+        <source>Open picture folder</source>
+        <translation>Ouvrir le dossier des images</translation>
+    </message>
+    <message>
+        <source>Shows the stored pictures in the file manager</source>
+        <translation>Affiche les images enregistrées dans le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>The day shown</source>
+        <translation>Le jour affiché</translation>
+    </message>
+    <message>
+        <source>Opens the preferences window</source>
+        <translation>Ouvre la fenêtre des préférences</translation>
+    </message>
+    <message>
+        <source>Picture of the day</source>
+        <translation>Image du jour</translation>
+    </message>
+    <message>
+        <source>The picture of the day shown</source>
+        <translation>L’image du jour affiché</translation>
+    </message>
+    <message>
+        <source>Opens the picture&apos;s page in the browser</source>
+        <translation>Ouvre la page de l’image dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Shows the nearest earlier day with a stored picture (Left)</source>
+        <translation>Affiche le jour précédent le plus proche ayant une image enregistrée (flèche gauche)</translation>
+    </message>
+    <message>
+        <source>Fetches today&apos;s picture and shows it (Home)</source>
+        <translation>Récupère l’image du jour et l’affiche (Début)</translation>
+    </message>
+    <message>
+        <source>Shows the nearest later day with a stored picture (Right)</source>
+        <translation>Affiche le jour suivant le plus proche ayant une image enregistrée (flèche droite)</translation>
+    </message>
 </context>
 <context>
     <name>StatusBarViewController</name>
@@ -255,6 +361,10 @@
     <message>
         <source>Lumivale Preferences</source>
         <translation>Préférences de Lumivale</translation>
+    </message>
+    <message>
+        <source>Picture of the day</source>
+        <translation>Image du jour</translation>
     </message>
 </context>
 </TS>

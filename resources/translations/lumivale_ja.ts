@@ -93,6 +93,22 @@
         <source>Region</source>
         <translation>地域</translation>
     </message>
+    <message>
+        <source>Starts Lumivale when you log in</source>
+        <translation>ログイン時に Lumivale を起動します</translation>
+    </message>
+    <message>
+        <source>Lists Lumivale&apos;s windows in the task bar and the window switcher</source>
+        <translation>Lumivale のウィンドウをタスクバーとウィンドウ切り替えに表示します</translation>
+    </message>
+    <message>
+        <source>Fetches the recent days&apos; pictures every hour</source>
+        <translation>最近の日の画像を 1 時間ごとに取得します</translation>
+    </message>
+    <message>
+        <source>Shows today&apos;s picture on the desktop after each download</source>
+        <translation>ダウンロードのたびに今日の画像をデスクトップに表示します</translation>
+    </message>
 </context>
 <context>
     <name>GeneralPreferencesViewController</name>
@@ -119,6 +135,17 @@
     <message>
         <source>No folder chosen</source>
         <translation>フォルダが選択されていません</translation>
+    </message>
+</context>
+<context>
+    <name>NewPictureNotifier</name>
+    <message>
+        <source>A new picture</source>
+        <translation>新しい画像</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>表示</translation>
     </message>
 </context>
 <context>
@@ -158,6 +185,18 @@
     <message>
         <source>Keep pictures</source>
         <translation>画像の保存期間</translation>
+    </message>
+    <message>
+        <source>Sets the lock screen picture too, where the desktop keeps one of its own</source>
+        <translation>デスクトップがロック画面に別の画像を持つ場合、その画像も設定します</translation>
+    </message>
+    <message>
+        <source>Shows a notification with the day&apos;s description when a new day&apos;s picture arrives</source>
+        <translation>新しい日の画像が届いたら、その日の説明を通知で表示します</translation>
+    </message>
+    <message>
+        <source>Downloads even when the connection is marked as metered</source>
+        <translation>従量制として設定された接続でもダウンロードします</translation>
     </message>
 </context>
 <context>
@@ -204,6 +243,33 @@
     </message>
 </context>
 <context>
+    <name>PopoverCommands</name>
+    <message>
+        <source>Today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>Earlier day</source>
+        <translation>前の日</translation>
+    </message>
+    <message>
+        <source>Later day</source>
+        <translation>次の日</translation>
+    </message>
+    <message>
+        <source>Open picture folder</source>
+        <translation>画像フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <translation>設定…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+</context>
+<context>
     <name>StatusBarPopoverView</name>
     <message>
         <source>Open the picture folder</source>
@@ -241,6 +307,46 @@
         <source>Later day</source>
         <translation>次の日</translation>
     </message>
+    <message>
+        <source>Open picture folder</source>
+        <translation>画像フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>Shows the stored pictures in the file manager</source>
+        <translation>保存された画像をファイルマネージャーで表示します</translation>
+    </message>
+    <message>
+        <source>The day shown</source>
+        <translation>表示中の日</translation>
+    </message>
+    <message>
+        <source>Opens the preferences window</source>
+        <translation>設定ウィンドウを開きます</translation>
+    </message>
+    <message>
+        <source>Picture of the day</source>
+        <translation>その日の画像</translation>
+    </message>
+    <message>
+        <source>The picture of the day shown</source>
+        <translation>表示中の日の画像</translation>
+    </message>
+    <message>
+        <source>Opens the picture&apos;s page in the browser</source>
+        <translation>画像のページをブラウザーで開きます</translation>
+    </message>
+    <message>
+        <source>Shows the nearest earlier day with a stored picture (Left)</source>
+        <translation>画像が保存されている直前の日を表示します（左矢印キー）</translation>
+    </message>
+    <message>
+        <source>Fetches today&apos;s picture and shows it (Home)</source>
+        <translation>今日の画像を取得して表示します（Home キー）</translation>
+    </message>
+    <message>
+        <source>Shows the nearest later day with a stored picture (Right)</source>
+        <translation>画像が保存されている直後の日を表示します（右矢印キー）</translation>
+    </message>
 </context>
 <context>
     <name>StatusBarViewController</name>
@@ -255,6 +361,10 @@
     <message>
         <source>Lumivale Preferences</source>
         <translation>Lumivale の設定</translation>
+    </message>
+    <message>
+        <source>Picture of the day</source>
+        <translation>その日の画像</translation>
     </message>
 </context>
 </TS>

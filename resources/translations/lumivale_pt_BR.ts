@@ -93,6 +93,22 @@
         <source>Region</source>
         <translation>Região</translation>
     </message>
+    <message>
+        <source>Starts Lumivale when you log in</source>
+        <translation>Inicia o Lumivale quando você entra na sessão</translation>
+    </message>
+    <message>
+        <source>Lists Lumivale&apos;s windows in the task bar and the window switcher</source>
+        <translation>Mostra as janelas do Lumivale na barra de tarefas e no alternador de janelas</translation>
+    </message>
+    <message>
+        <source>Fetches the recent days&apos; pictures every hour</source>
+        <translation>Baixa as imagens dos últimos dias a cada hora</translation>
+    </message>
+    <message>
+        <source>Shows today&apos;s picture on the desktop after each download</source>
+        <translation>Mostra a imagem de hoje na área de trabalho após cada download</translation>
+    </message>
 </context>
 <context>
     <name>GeneralPreferencesViewController</name>
@@ -119,6 +135,17 @@
     <message>
         <source>No folder chosen</source>
         <translation>Nenhuma pasta escolhida</translation>
+    </message>
+</context>
+<context>
+    <name>NewPictureNotifier</name>
+    <message>
+        <source>A new picture</source>
+        <translation>Uma nova imagem</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
     </message>
 </context>
 <context>
@@ -158,6 +185,18 @@
     <message>
         <source>Keep pictures</source>
         <translation>Manter as imagens</translation>
+    </message>
+    <message>
+        <source>Sets the lock screen picture too, where the desktop keeps one of its own</source>
+        <translation>Também define a imagem da tela de bloqueio, onde a área de trabalho tem uma própria</translation>
+    </message>
+    <message>
+        <source>Shows a notification with the day&apos;s description when a new day&apos;s picture arrives</source>
+        <translation>Mostra uma notificação com a descrição do dia quando chega a imagem de um novo dia</translation>
+    </message>
+    <message>
+        <source>Downloads even when the connection is marked as metered</source>
+        <translation>Baixa mesmo quando a conexão está marcada como limitada</translation>
     </message>
 </context>
 <context>
@@ -204,6 +243,33 @@
     </message>
 </context>
 <context>
+    <name>PopoverCommands</name>
+    <message>
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>Earlier day</source>
+        <translation>Dia anterior</translation>
+    </message>
+    <message>
+        <source>Later day</source>
+        <translation>Próximo dia</translation>
+    </message>
+    <message>
+        <source>Open picture folder</source>
+        <translation>Abrir a pasta de imagens</translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <translation>Preferências…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+</context>
+<context>
     <name>StatusBarPopoverView</name>
     <message>
         <source>Open the picture folder</source>
@@ -241,6 +307,46 @@
         <source>Later day</source>
         <translation>Próximo dia</translation>
     </message>
+    <message>
+        <source>Open picture folder</source>
+        <translation>Abrir a pasta de imagens</translation>
+    </message>
+    <message>
+        <source>Shows the stored pictures in the file manager</source>
+        <translation>Mostra as imagens salvas no gerenciador de arquivos</translation>
+    </message>
+    <message>
+        <source>The day shown</source>
+        <translation>O dia mostrado</translation>
+    </message>
+    <message>
+        <source>Opens the preferences window</source>
+        <translation>Abre a janela de preferências</translation>
+    </message>
+    <message>
+        <source>Picture of the day</source>
+        <translation>Imagem do dia</translation>
+    </message>
+    <message>
+        <source>The picture of the day shown</source>
+        <translation>A imagem do dia mostrado</translation>
+    </message>
+    <message>
+        <source>Opens the picture&apos;s page in the browser</source>
+        <translation>Abre a página da imagem no navegador</translation>
+    </message>
+    <message>
+        <source>Shows the nearest earlier day with a stored picture (Left)</source>
+        <translation>Mostra o dia anterior mais próximo com uma imagem salva (seta para a esquerda)</translation>
+    </message>
+    <message>
+        <source>Fetches today&apos;s picture and shows it (Home)</source>
+        <translation>Baixa a imagem de hoje e a mostra (Home)</translation>
+    </message>
+    <message>
+        <source>Shows the nearest later day with a stored picture (Right)</source>
+        <translation>Mostra o próximo dia mais próximo com uma imagem salva (seta para a direita)</translation>
+    </message>
 </context>
 <context>
     <name>StatusBarViewController</name>
@@ -255,6 +361,10 @@
     <message>
         <source>Lumivale Preferences</source>
         <translation>Preferências do Lumivale</translation>
+    </message>
+    <message>
+        <source>Picture of the day</source>
+        <translation>Imagem do dia</translation>
     </message>
 </context>
 </TS>

@@ -93,6 +93,22 @@
         <source>Region</source>
         <translation>地区</translation>
     </message>
+    <message>
+        <source>Starts Lumivale when you log in</source>
+        <translation>登录时启动 Lumivale</translation>
+    </message>
+    <message>
+        <source>Lists Lumivale&apos;s windows in the task bar and the window switcher</source>
+        <translation>在任务栏和窗口切换器中列出 Lumivale 的窗口</translation>
+    </message>
+    <message>
+        <source>Fetches the recent days&apos; pictures every hour</source>
+        <translation>每小时获取最近几天的图片</translation>
+    </message>
+    <message>
+        <source>Shows today&apos;s picture on the desktop after each download</source>
+        <translation>每次下载后在桌面上显示今天的图片</translation>
+    </message>
 </context>
 <context>
     <name>GeneralPreferencesViewController</name>
@@ -119,6 +135,17 @@
     <message>
         <source>No folder chosen</source>
         <translation>未选择文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>NewPictureNotifier</name>
+    <message>
+        <source>A new picture</source>
+        <translation>新图片</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>显示</translation>
     </message>
 </context>
 <context>
@@ -158,6 +185,18 @@
     <message>
         <source>Keep pictures</source>
         <translation>保留图片</translation>
+    </message>
+    <message>
+        <source>Sets the lock screen picture too, where the desktop keeps one of its own</source>
+        <translation>在桌面环境单独设置锁屏图片时，也设置锁屏图片</translation>
+    </message>
+    <message>
+        <source>Shows a notification with the day&apos;s description when a new day&apos;s picture arrives</source>
+        <translation>新一天的图片到达时，显示附有当天描述的通知</translation>
+    </message>
+    <message>
+        <source>Downloads even when the connection is marked as metered</source>
+        <translation>即使连接被标记为按流量计费也下载</translation>
     </message>
 </context>
 <context>
@@ -204,6 +243,33 @@
     </message>
 </context>
 <context>
+    <name>PopoverCommands</name>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Earlier day</source>
+        <translation>前一天</translation>
+    </message>
+    <message>
+        <source>Later day</source>
+        <translation>后一天</translation>
+    </message>
+    <message>
+        <source>Open picture folder</source>
+        <translation>打开图片文件夹</translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <translation>偏好设置…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
     <name>StatusBarPopoverView</name>
     <message>
         <source>Open the picture folder</source>
@@ -241,6 +307,46 @@
         <source>Later day</source>
         <translation>后一天</translation>
     </message>
+    <message>
+        <source>Open picture folder</source>
+        <translation>打开图片文件夹</translation>
+    </message>
+    <message>
+        <source>Shows the stored pictures in the file manager</source>
+        <translation>在文件管理器中显示已保存的图片</translation>
+    </message>
+    <message>
+        <source>The day shown</source>
+        <translation>显示的日期</translation>
+    </message>
+    <message>
+        <source>Opens the preferences window</source>
+        <translation>打开偏好设置窗口</translation>
+    </message>
+    <message>
+        <source>Picture of the day</source>
+        <translation>当日图片</translation>
+    </message>
+    <message>
+        <source>The picture of the day shown</source>
+        <translation>所显示日期的图片</translation>
+    </message>
+    <message>
+        <source>Opens the picture&apos;s page in the browser</source>
+        <translation>在浏览器中打开该图片的页面</translation>
+    </message>
+    <message>
+        <source>Shows the nearest earlier day with a stored picture (Left)</source>
+        <translation>显示最近的、已保存图片的前一天（左方向键）</translation>
+    </message>
+    <message>
+        <source>Fetches today&apos;s picture and shows it (Home)</source>
+        <translation>获取今天的图片并显示（Home 键）</translation>
+    </message>
+    <message>
+        <source>Shows the nearest later day with a stored picture (Right)</source>
+        <translation>显示最近的、已保存图片的后一天（右方向键）</translation>
+    </message>
 </context>
 <context>
     <name>StatusBarViewController</name>
@@ -255,6 +361,10 @@
     <message>
         <source>Lumivale Preferences</source>
         <translation>Lumivale 偏好设置</translation>
+    </message>
+    <message>
+        <source>Picture of the day</source>
+        <translation>当日图片</translation>
     </message>
 </context>
 </TS>

@@ -190,15 +190,35 @@ void tst_TrayApplication::clickOnTheIconTogglesThePopover()
     QVERIFY(icon);
     QVERIFY(!popover());
 
-    // Right and middle clicks do nothing.
-    for (const char *button : {"3", "2"}) {
+    const auto clickIcon = [&icon](const char *button) {
         run(QStringLiteral("xdotool"),
             {QStringLiteral("mousemove"), QString::number(icon->geometry.center().x()),
              QString::number(icon->geometry.center().y()), QStringLiteral("click"),
              QLatin1String(button)});
-        QTest::qWait(700);
-        QVERIFY(!popover());
-    }
+    };
+    // A right click shows the icon's menu next to it, not the popover; Esc closes the menu.
+    const qsizetype windows = visibleWindows().size();
+    clickIcon("3");
+    std::optional<Window> menu;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (const Window &window : visibleWindows())
+                if (window.id != icon->id && window.geometry.height() < 300)
+                    menu = window;
+            return menu.has_value();
+        }(),
+        5000);
+    QVERIFY(!popover());
+    QVERIFY2(menu->geometry.right() >= 1280 - 300 && menu->geometry.top() < 200,
+             qPrintable(
+                 QStringLiteral("menu at %1,%2").arg(menu->geometry.x()).arg(menu->geometry.y())));
+    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+    QTRY_COMPARE_WITH_TIMEOUT(visibleWindows().size(), windows, 5000);
+    // A middle click does nothing.
+    clickIcon("2");
+    QTest::qWait(700);
+    QVERIFY(!popover());
+    QCOMPARE(visibleWindows().size(), windows);
 
     clickAt(icon->geometry.center());
     QTRY_VERIFY_WITH_TIMEOUT(popover().has_value(), 5000);

@@ -168,7 +168,9 @@ private slots:
         auto *storageButton =
             pane.paneView()->findChild<QPushButton *>(QStringLiteral("storagePathButton"));
         QVERIFY(storageButton);
-        QCOMPARE(storageButton->text(), usable ? folder : QStringLiteral("No folder chosen"));
+        // The button shortens a long path; its accessible name keeps the whole of it.
+        QCOMPARE(usable ? storageButton->accessibleName() : storageButton->text(),
+                 usable ? folder : QStringLiteral("No folder chosen"));
         storageButton->click();
         QCOMPARE(workspace.openedFiles, usable ? QStringList{folder} : QStringList{});
     }

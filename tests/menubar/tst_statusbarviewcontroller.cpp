@@ -770,8 +770,15 @@ void StatusBarViewControllerTest::description_data()
     QTest::newRow("parts") << QStringLiteral("A, B (X)") << QStringLiteral("A\n B \nX");
     QTest::newRow("every one") << QStringLiteral("a,b,,c((d))e")
                                << QStringLiteral("a\nb\n\nc\n\nde");
-    QTest::newRow("full-width forms stay")
-        << QStringLiteral("湖，山（写真）") << QStringLiteral("湖，山（写真）");
+    QTest::newRow("full-width forms")
+        << QStringLiteral("湖，山（写真）") << QStringLiteral("湖\n山\n写真");
+    QTest::newRow("a Japanese credit")
+        << QStringLiteral("富士山と桜，山梨県（© Photographer/Getty Images）")
+        << QStringLiteral("富士山と桜\n山梨県\n© Photographer/Getty Images");
+    QTest::newRow("both forms mixed") << QStringLiteral("A（B, C)）") << QStringLiteral("A\nB\n C");
+    // Only text: an ampersand is no mnemonic here.
+    QTest::newRow("ampersand") << QStringLiteral("Sun & Moon, Sky")
+                               << QStringLiteral("Sun & Moon\n Sky");
     QTest::newRow("closing only") << QStringLiteral(")x)") << QStringLiteral("x");
 }
 

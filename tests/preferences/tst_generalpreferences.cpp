@@ -1,6 +1,7 @@
 // The General pane on a real settings file in a private XDG_CONFIG_HOME, driven through its
 // own controls; the folder chooser and the reset alert are the real Qt dialogs.
 #include "Bundle.h"
+#include "CheckBoxToggles.h"
 #include "GeneralPreferencesViewController.h"
 #include "PopUpButtonCell.h"
 #include "PreferencesTestSupport.h"
@@ -14,14 +15,17 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSettings>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -36,10 +40,7 @@ namespace {
 // square and its text.
 void clickCheckBox(QCheckBox *box)
 {
-    QStyleOptionButton option;
-    option.initFrom(box);
-    const QRect square = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
-    QTest::mouseClick(box, Qt::LeftButton, {}, square.center());
+    toggle(box, Toggle::Click);
 }
 
 // A loaded pane in a shown window, with stand-ins for the two services that reach outside.
@@ -48,6 +49,8 @@ struct Pane
     Pane()
     {
         view = controller.paneView();
+        // As large as its content, as in the preferences window.
+        view->layout()->setSizeConstraint(QLayout::SetFixedSize);
         view->show();
     }
 
@@ -64,6 +67,9 @@ struct Pane
     // mnemonic and is not shown.
     QString shownPath() const
     {
+        // The pane takes the size its content asks for now, not when the events come round.
+        view->layout()->activate();
+        QCoreApplication::processEvents();
         QPushButton *storage = button("storagePathButton");
         if (!storage->shortcut().isEmpty())
             return QStringLiteral("(has a mnemonic: %1)").arg(storage->text());
@@ -118,21 +124,28 @@ private slots:
         QCOMPARE(pane.controller.paneView(), pane.view); // loaded once
     }
 
+    // Each box, changed in each way a person changes it.
     void eachCheckBoxStoresItsKey_data()
     {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("key");
-        QTest::newRow("launch at login")
-            << "autoStartCheckButton" << Key::willLaunchOnSystemStartup;
-        QTest::newRow("task bar") << "dockIconCheckButton" << Key::willDisplayIconInDock;
-        QTest::newRow("download") << "autoDownloadCheckButton" << Key::willAutoDownloadNewImages;
-        QTest::newRow("change") << "autoChangeWallpaperCheckButton" << Key::willAutoChangeWallpaper;
+        QTest::addColumn<Toggle>("way");
+        const QList<std::pair<const char *, QString>> boxes{
+            {"autoStartCheckButton", Key::willLaunchOnSystemStartup},
+            {"dockIconCheckButton", Key::willDisplayIconInDock},
+            {"autoDownloadCheckButton", Key::willAutoDownloadNewImages},
+            {"autoChangeWallpaperCheckButton", Key::willAutoChangeWallpaper},
+        };
+        for (const auto &[box, key] : boxes)
+            for (Toggle way : {Toggle::Click, Toggle::SpaceBar, Toggle::AccessibleAction})
+                QTest::addRow("%s, %s", box, nameOf(way)) << QString::fromLatin1(box) << key << way;
     }
 
     void eachCheckBoxStoresItsKey()
     {
         QFETCH(QString, box);
         QFETCH(QString, key);
+        QFETCH(Toggle, way);
         // The automatic change is usable only while downloads are on.
         SharedPreferences::setBool(Key::willAutoDownloadNewImages, true);
         SharedPreferences::setBool(Key::willAutoChangeWallpaper, false);
@@ -141,10 +154,14 @@ private slots:
         const bool initially = checkBox->isChecked();
         QCOMPARE(SharedPreferences::boolValue(key), initially);
 
-        clickCheckBox(checkBox);
+        toggle(checkBox, way);
         QCOMPARE(checkBox->isChecked(), !initially);
         QCOMPARE(SharedPreferences::boolValue(key), !initially);
-        clickCheckBox(checkBox);
+        if (key == Key::willLaunchOnSystemStartup)
+            QCOMPARE(pane.loginItems.calls.size(), 1);
+        if (key == Key::willDisplayIconInDock)
+            QCOMPARE(pane.policy.activationPolicy(), ActivationPolicy::Regular);
+        toggle(checkBox, way);
         QCOMPARE(SharedPreferences::boolValue(key), initially);
 
         // Only its own key changed.
@@ -222,7 +239,11 @@ private slots:
         pane.policy.setActivationPolicy(ActivationPolicy::Regular);
         QCheckBox *checkBox = pane.box(qPrintable(box));
         checkBox->setTristate(true);
-        checkBox->setCheckState(Qt::PartiallyChecked);
+        {
+            // The box would store the change itself; the action is what is looked at here.
+            const QSignalBlocker quiet(checkBox);
+            checkBox->setCheckState(Qt::PartiallyChecked);
+        }
 
         (pane.controller.*action)(checkBox);
         QVERIFY(!SharedPreferences::boolValue(key));
@@ -290,6 +311,35 @@ private slots:
         QVERIFY(pane.loginItems.calls.isEmpty());
     }
 
+    // The switch makes the window anew (with or without the utility type); a person who got to
+    // the box with Tab and changed it with the space bar still sees where the focus is.
+    void theFocusRingSurvivesTheTaskBarSwitch()
+    {
+        Pane pane;
+        QWidget *window = pane.view->window();
+        pane.policy.prepareWindow(window);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCheckBox *box = pane.box("dockIconCheckButton");
+        pane.box("autoStartCheckButton")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), box);
+        QVERIFY(window->testAttribute(Qt::WA_KeyboardFocusChange));
+
+        for (bool on : {true, false}) {
+            QTest::keyClick(box, Qt::Key_Space);
+            QCOMPARE(SharedPreferences::boolValue(Key::willDisplayIconInDock), on);
+            QCOMPARE(window->windowFlags().testFlag(Qt::Tool), !on);
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            QTRY_COMPARE(QApplication::focusWidget(), box);
+            // What the style looks at before it draws the focus frame.
+            QStyleOptionButton option;
+            option.initFrom(box);
+            QVERIFY(option.state.testFlag(QStyle::State_HasFocus));
+            QVERIFY(option.state.testFlag(QStyle::State_KeyboardFocusChange));
+        }
+    }
+
     void theStorageButtonShowsAndOpensTheFolder()
     {
         const QString folder = QDir::tempPath() + QStringLiteral("/Bilder & Fotos");
@@ -298,6 +348,54 @@ private slots:
         QCOMPARE(pane.shownPath(), folder);
         QTest::mouseClick(pane.button("storagePathButton"), Qt::LeftButton);
         QCOMPARE(pane.workspace.openedFiles, QStringList{folder});
+    }
+
+    // However long the path, the window stays on the screen: the button shows both ends of it
+    // and keeps the whole path for its tooltip, its accessible name and its click.
+    void aLongPathIsShortenedInTheMiddle_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("whole");
+        const QString deep = QStringLiteral("/media/alice/External drive") +
+                             QStringLiteral("/Pictures from every year").repeated(12);
+        QTest::newRow("short") << QStringLiteral("/srv/pictures") << true;
+        QTest::newRow("deep") << deep + QStringLiteral("/Lumivale") << false;
+        QTest::newRow("one long name")
+            << QStringLiteral("/srv/") + QStringLiteral("Wallpapers").repeated(40) << false;
+        QTest::newRow("ampersand and markup")
+            << deep + QStringLiteral("/Sun & Moon <b>bold</b>") << false;
+        QTest::newRow("short with an ampersand") << QStringLiteral("/srv/Sun & Moon") << true;
+    }
+
+    void aLongPathIsShortenedInTheMiddle()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, whole);
+        SharedPreferences::setString(Key::downloadedImagesStoragePath, path);
+        Pane pane;
+        const QString shown = pane.shownPath();
+        QPushButton *button = pane.button("storagePathButton");
+        QCOMPARE(shown == path, whole);
+        if (!whole) {
+            // Both ends stay readable.
+            QVERIFY2(shown.contains(QStringLiteral("…")), qPrintable(shown));
+            QCOMPARE(shown.section(QStringLiteral("…"), 0, 0),
+                     path.left(shown.section(QStringLiteral("…"), 0, 0).size()));
+            QVERIFY(path.endsWith(shown.section(QStringLiteral("…"), 1)));
+            QVERIFY(shown.section(QStringLiteral("…"), 0, 0).size() > 4);
+            QVERIFY(shown.section(QStringLiteral("…"), 1).size() > 4);
+        }
+        QVERIFY(button->fontMetrics().horizontalAdvance(shown) <= button->width());
+        const QRect screen = pane.view->screen()->availableGeometry();
+        QVERIFY2(pane.view->window()->width() <= screen.width(),
+                 qPrintable(QString::number(pane.view->window()->width())));
+
+        QCOMPARE(button->accessibleName(), path);
+        QTextDocument tip;
+        tip.setHtml(button->toolTip());
+        QCOMPARE(tip.toPlainText(), path);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(pane.workspace.openedFiles, QStringList{path});
     }
 
     void aNewUserSeesTheDefaultFolder()
@@ -433,8 +531,10 @@ private slots:
             QCOMPARE(pane.box(name)->checkState(), boxes);
         QCOMPARE(pane.box("autoChangeWallpaperCheckButton")->isEnabled(), !resets);
         QCOMPARE(pane.shownPath(), resets ? defaultStoragePath() : QStringLiteral("/srv/pictures"));
-        // The empty default region matches no item: the pop-up keeps what it showed.
-        QCOMPARE(region->text(), QStringLiteral("Japan"));
+        // No region is stored after a reset: the pop-up asks for one, as on a first start.
+        QCOMPARE(region->text(),
+                 resets ? QStringLiteral("Choose a region") : QStringLiteral("Japan"));
+        QCOMPARE(region->indexOfSelectedItem() < 0, resets);
         QCOMPARE(SharedPreferences::stringValue(Key::currentSelectedImageDate),
                  resets ? std::nullopt : std::optional<QString>(QStringLiteral("2017-03-15")));
         QCOMPARE(SharedPreferences::stringValue(Key::currentSelectedBingRegion),

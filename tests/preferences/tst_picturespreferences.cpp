@@ -1,5 +1,6 @@
 // The Pictures pane on a real settings file in a private XDG_CONFIG_HOME, driven through its
 // own controls.
+#include "CheckBoxToggles.h"
 #include "MenuItem.h"
 #include "PicturesPreferencesViewController.h"
 #include "PopUpButtonCell.h"
@@ -19,10 +20,7 @@ namespace {
 
 void clickCheckBox(QCheckBox *box)
 {
-    QStyleOptionButton option;
-    option.initFrom(box);
-    const QRect square = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
-    QTest::mouseClick(box, Qt::LeftButton, {}, square.center());
+    toggle(box, Toggle::Click);
 }
 
 QString stored(const QString &key)
@@ -143,24 +141,32 @@ private slots:
         QCOMPARE(button->text(), item->text());
     }
 
+    // Each box, changed in each way a person changes it.
     void checkBoxesStoreTheirValue_data()
     {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("key");
-        QTest::newRow("lock screen") << "lockScreenCheckButton" << Key::willChangeLockScreen;
-        QTest::newRow("notify") << "notifyCheckButton" << Key::willNotifyNewPicture;
-        QTest::newRow("metered") << "meteredCheckButton" << Key::willDownloadOnMetered;
+        QTest::addColumn<Toggle>("way");
+        const QList<std::pair<const char *, QString>> boxes{
+            {"lockScreenCheckButton", Key::willChangeLockScreen},
+            {"notifyCheckButton", Key::willNotifyNewPicture},
+            {"meteredCheckButton", Key::willDownloadOnMetered},
+        };
+        for (const auto &[box, key] : boxes)
+            for (Toggle way : {Toggle::Click, Toggle::SpaceBar, Toggle::AccessibleAction})
+                QTest::addRow("%s, %s", box, nameOf(way)) << QString::fromLatin1(box) << key << way;
     }
     void checkBoxesStoreTheirValue()
     {
         QFETCH(QString, box);
         QFETCH(QString, key);
+        QFETCH(Toggle, way);
         Pane pane;
         auto *check = pane.control<QCheckBox>(box.toLatin1().constData());
         QVERIFY(!check->isChecked());
-        clickCheckBox(check);
+        toggle(check, way);
         QVERIFY(SharedPreferences::boolValue(key));
-        clickCheckBox(check);
+        toggle(check, way);
         QVERIFY(!SharedPreferences::boolValue(key));
         QCOMPARE(stored(key), QStringLiteral("false"));
     }

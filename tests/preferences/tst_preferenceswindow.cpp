@@ -113,6 +113,40 @@ private slots:
         QCOMPARE(window.general->paneView()->parentWidget()->window(), shell);
     }
 
+    // Without a mouse: Ctrl+Tab and Ctrl+Shift+Tab go round the panes, and Tab reaches the
+    // toolbar's items, which the space bar chooses.
+    void thePanesAreReachedByKeyboard()
+    {
+        Window window;
+        window.controller->showWindow(nullptr);
+        QWidget *shown = window.controller->window();
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+
+        QTest::keyClick(shown, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(window.controller->selectedPane(), window.about);
+        QTest::keyClick(shown, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(window.controller->selectedPane(), window.general);
+        QTest::keyClick(shown, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(window.controller->selectedPane(), window.about);
+
+        QWidget *aboutButton =
+            window.toolbar()->widgetForAction(window.item(QStringLiteral("About")));
+        QWidget *generalButton =
+            window.toolbar()->widgetForAction(window.item(QStringLiteral("General")));
+        QVERIFY(generalButton->focusPolicy() & Qt::TabFocus);
+        // Tab goes round the window's controls, the toolbar's among them.
+        QSet<QWidget *> reached;
+        for (int step = 0; step < 40 && !reached.contains(generalButton); ++step) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : shown,
+                            Qt::Key_Tab);
+            reached.insert(QApplication::focusWidget());
+        }
+        QCOMPARE(QApplication::focusWidget(), generalButton);
+        QTest::keyClick(generalButton, Qt::Key_Space);
+        QCOMPARE(window.controller->selectedPane(), window.general);
+        QVERIFY(aboutButton->focusPolicy() & Qt::TabFocus);
+    }
+
     void showingAgainGivesTheSameWindowAndPanes()
     {
         Window window;

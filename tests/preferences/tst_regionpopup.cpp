@@ -155,8 +155,8 @@ private slots:
         QTest::newRow("stored empty code") << QStringList() << QStringList{""} << none;
         QTest::newRow("no match keeps the selection")
             << QStringList() << QStringList{"JP", "jp"} << "Japan";
-        QTest::newRow("empty code keeps the selection")
-            << QStringList() << QStringList{"JP", ""} << "Japan";
+        // No region stored (a reset): showing the old one would be showing what is not used.
+        QTest::newRow("empty code asks again") << QStringList() << QStringList{"JP", ""} << none;
         QTest::newRow("a new match moves it")
             << QStringList() << QStringList{"JP", "US"} << "United States";
         QTest::newRow("duplicate code: lower index wins")

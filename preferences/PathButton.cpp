@@ -1,0 +1,95 @@
+#include "PathButton.h"
+
+#include "PlainToolTip.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <algorithm>
+
+PathButton::PathButton(QWidget *parent) : QPushButton(parent) {}
+
+void PathButton::setPath(const QString &path)
+{
+    fullPath = path;
+    noPathTitle.clear();
+    // Plain text: a folder named like markup shows as it is named.
+    setToolTip(plainToolTip(path));
+    setAccessibleName(path);
+    updateGeometry();
+    refit();
+}
+
+void PathButton::showNoPath(const QString &title)
+{
+    fullPath.clear();
+    noPathTitle = title;
+    setToolTip(plainToolTip(title));
+    setAccessibleName(title);
+    updateGeometry();
+    refit();
+}
+
+QString PathButton::elided(const QString &path, const QFontMetrics &metrics, int width)
+{
+    return metrics.elidedText(path, Qt::ElideMiddle, std::max(width, 0));
+}
+
+int PathButton::padding() const
+{
+    QStyleOptionButton option;
+    option.initFrom(this);
+    // And room on both sides, so that the text does not run into the frame.
+    return style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(0, 0), this).width() +
+           2 * fontMetrics().horizontalAdvance(QLatin1Char('x'));
+}
+
+QSize PathButton::sizeHint() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int text =
+        std::min(metrics.horizontalAdvance(fullPath.isEmpty() ? noPathTitle : fullPath),
+                 metrics.averageCharWidth() * widestCharacters);
+    QSize hint = QPushButton::sizeHint();
+    hint.setWidth(text + padding());
+    return hint;
+}
+
+QSize PathButton::minimumSizeHint() const
+{
+    QSize hint = QPushButton::minimumSizeHint();
+    hint.setWidth(std::min(sizeHint().width(), fontMetrics().averageCharWidth() * 12 + padding()));
+    return hint;
+}
+
+void PathButton::resizeEvent(QResizeEvent *event)
+{
+    QPushButton::resizeEvent(event);
+    refit();
+}
+
+void PathButton::changeEvent(QEvent *event)
+{
+    QPushButton::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        refit();
+}
+
+void PathButton::refit()
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int room = width() - padding();
+    if (fullPath.isEmpty()) {
+        QString title = noPathTitle;
+        setText(title.replace(QLatin1Char('&'), QStringLiteral("&&")));
+        return;
+    }
+    // elidedText measures finer than horizontalAdvance; a path that sizeHint made room for
+    // shows whole.
+    QString shown =
+        metrics.horizontalAdvance(fullPath) <= room ? fullPath : elided(fullPath, metrics, room);
+    // A title treats '&' as the mark of a mnemonic.
+    setText(shown.replace(QLatin1Char('&'), QStringLiteral("&&")));
+}
