@@ -8,7 +8,6 @@
 #include "SharedPreferences.h"
 
 #include <QCoreApplication>
-#include <QImageReader>
 #include <QPixmap>
 #include <QThread>
 
@@ -31,6 +30,8 @@ StatusBarViewController::StatusBarViewController(const StatusBarServices &servic
       services(servicesIn)
 {
     connect(&queue, &SerialWorkQueue::idle, this, &StatusBarViewController::workItemFinished);
+    connect(&previews, &PreviewLoader::loaded, this,
+            [this](const QString &, const QImage &image) { previewLoaded(image); });
     // Quitting while a pass runs stops its requests instead of waiting for them.
     connect(qApp, &QCoreApplication::aboutToQuit, &queue, &SerialWorkQueue::shutdown);
 }
@@ -228,24 +229,20 @@ void StatusBarViewController::showPreview()
     QLabel *view = pictureViewOutlet;
     if (!view)
         return;
-    QImageReader reader(state.picturePath);
-    const qreal ratio = view->devicePixelRatioF();
-    const QSize target = view->size() * ratio;
-    const QSize full = reader.size();
-    if (full.isValid() && !target.isEmpty()) {
-        // Decoding at the size shown keeps a 4K picture from costing its full size in memory.
-        reader.setScaledSize(full.scaled(target, Qt::KeepAspectRatioByExpanding));
-        const QSize scaled = reader.scaledSize();
-        reader.setScaledClipRect(QRect(
-            QPoint((scaled.width() - target.width()) / 2, (scaled.height() - target.height()) / 2),
-            target));
-    }
-    QImage image = reader.read();
+    previewRatio = view->devicePixelRatioF();
+    previews.load(state.picturePath, view->size() * previewRatio);
+}
+
+void StatusBarViewController::previewLoaded(QImage image)
+{
+    QLabel *view = pictureViewOutlet;
+    if (!view)
+        return;
     if (image.isNull()) {
         view->clear();
         return;
     }
-    image.setDevicePixelRatio(ratio);
+    image.setDevicePixelRatio(previewRatio);
     view->setPixmap(QPixmap::fromImage(std::move(image)));
 }
 

@@ -69,7 +69,8 @@ bool isHttpUrl(const QUrl &url)
 
 BingPictureManager::BingPictureManager(HttpClient &client, WallpaperBackend &backend,
                                        ArchiveSettings archive)
-    : httpClient(client), wallpaperBackend(backend), settings(std::move(archive))
+    : httpClient(client), wallpaperBackend(backend), settings(std::move(archive)),
+      applier(std::make_unique<WallpaperApplier>(backend))
 {
     netRequest.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                             QNetworkRequest::PreferNetwork);
@@ -259,10 +260,5 @@ void BingPictureManager::setWallpaper(const QString &storageFolder, const QStrin
     const QString path = imageFilePath(storageFolder, date, region);
     if (!exists(path))
         return;
-    const QString picture = QFileInfo(path).absoluteFilePath();
-    const QList<DesktopScreen> screens = wallpaperBackend.screens();
-    for (const DesktopScreen &screen : screens) {
-        if (!wallpaperBackend.setPicture(screen, picture))
-            qCDebug(lcArchive) << "desktop picture not set on" << screen.name;
-    }
+    applier->submit({QFileInfo(path).absoluteFilePath(), wallpaperBackend.screens()});
 }

@@ -149,9 +149,11 @@ private slots:
         backend.failingScreens = {left.name};
 
         manager.setWallpaper(folder, QStringLiteral("2017-03-15"), QStringLiteral("US"));
+        // The screens are listed at once, on this thread; the applier sets them on its own.
+        QCOMPARE(backend.screenQueries, 1);
+        QTRY_VERIFY(manager.wallpaperApplier().isIdle());
 
         const QString picture = folder + QStringLiteral("/2017-03-15_US.jpg");
-        QCOMPARE(backend.screenQueries, 1);
         QCOMPARE(backend.calls,
                  (QList<RecordingWallpaperBackend::Call>{{left, picture}, {right, picture}}));
     }
@@ -165,6 +167,7 @@ private slots:
         writeFile(folder + QStringLiteral("/2017-03-15.jpg"), "picture");
         manager.setWallpaper(folder, QStringLiteral("2017-03-15"), QStringLiteral("US"));
         QCOMPARE(backend.screenQueries, 0);
+        QVERIFY(manager.wallpaperApplier().isIdle());
         QVERIFY(backend.calls.isEmpty());
     }
 
@@ -174,6 +177,7 @@ private slots:
         backend.attached = {{QStringLiteral("screen"), {0, 0, 640, 480}}};
         QVERIFY(QDir::setCurrent(root.path()));
         manager.setWallpaper(QStringLiteral("store"), QStringLiteral("2017-03-15"), QString());
+        QTRY_VERIFY(manager.wallpaperApplier().isIdle());
         QCOMPARE(backend.calls.size(), 1);
         QCOMPARE(backend.calls.first().picture, folder + QStringLiteral("/2017-03-15.jpg"));
     }
