@@ -180,6 +180,8 @@ QByteArray FakeArchive::answerFor(const Day &day)
 void FakeArchive::onNewConnection()
 {
     while (QTcpSocket *socket = server.nextPendingConnection()) {
+        // Headers and body go out as written, without waiting for the peer's ACK (Nagle).
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         auto *connection = new Connection;
         connection->socket = socket;
         connection->id = ++connectionsSeen;
