@@ -1,6 +1,7 @@
 #include "StatusBarViewController.h"
 
 #include "AboutPreferencesViewController.h"
+#include "ApplicationIcon.h"
 #include "DateText.h"
 #include "GeneralPreferencesViewController.h"
 #include "PicturesPreferencesViewController.h"
@@ -281,6 +282,7 @@ void StatusBarViewController::wallpaperInfoButtonClicked(QObject *)
 void StatusBarViewController::launchPreferencesWindow(QObject *)
 {
     if (!preferencesWindowController) {
+        ApplicationIcon::install();
         std::vector<std::unique_ptr<PreferencePane>> panes;
         panes.push_back(std::make_unique<GeneralPreferencesViewController>(
             services.activationPolicy, services.loginItems, services.workspace));

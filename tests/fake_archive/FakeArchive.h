@@ -84,6 +84,8 @@ public:
     const QList<Request> &requests() const { return log; }
     QList<Request> requestsFor(const QString &path) const;
     void clearRequests() { log.clear(); }
+    // Connections a client holds open now.
+    qsizetype openConnections() const { return connections.size(); }
 
     // A compact answer in the archive's shape for one day.
     static QByteArray answerFor(const Day &day);

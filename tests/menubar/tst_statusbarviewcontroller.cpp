@@ -869,6 +869,8 @@ void StatusBarViewControllerTest::preferencesCommandMakesOneWindow()
     QWidget *window = first->window();
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("Lumivale Preferences"));
+    // The application's icon, looked up only now that a window needs it.
+    QVERIFY(!window->windowIcon().isNull());
     const QList<PreferencePane *> panes = first->panes();
     QCOMPARE(panes.size(), 3);
     QVERIFY(dynamic_cast<GeneralPreferencesViewController *>(panes[0]));
