@@ -166,6 +166,7 @@ int main(int argc, char *argv[])
     settings.pictureOrigin = archive.origin;
 
     QList<double> cold, warm, curlCold, curlWarm, perAddressCold, perAddressWarm;
+    QList<double> memoryCold, curlMemoryCold;
     qint64 pictureBytes = 0;
     for (int round = 0; round < rounds; ++round) {
         QTemporaryDir ours, theirs;
@@ -176,6 +177,16 @@ int main(int argc, char *argv[])
         curlWarm.append(curlKeepAlive(passAddresses(archive.origin, false), theirs.path()));
         perAddressCold.append(curlPerAddress(passAddresses(archive.origin, true), theirs.path()));
         perAddressWarm.append(curlPerAddress(passAddresses(archive.origin, false), theirs.path()));
+        // The same in memory (tmpfs), where flushing a stored file to disk costs nothing:
+        // what the pass costs besides the durability of its atomic writes.
+        if (QFileInfo(QStringLiteral("/dev/shm")).isWritable()) {
+            QTemporaryDir oursInMemory(QStringLiteral("/dev/shm/lumivale-bench-XXXXXX"));
+            QTemporaryDir theirsInMemory(QStringLiteral("/dev/shm/lumivale-bench-XXXXXX"));
+            BingPictureManager inMemory(client, backend, settings);
+            memoryCold.append(pass(inMemory, oursInMemory.path()));
+            curlMemoryCold.append(
+                curlKeepAlive(passAddresses(archive.origin, true), theirsInMemory.path()));
+        }
         const QFileInfoList files = QDir(ours.path()).entryInfoList({QStringLiteral("*.jpg")});
         pictureBytes = 0;
         for (const QFileInfo &file : files)
@@ -217,6 +228,9 @@ int main(int argc, char *argv[])
     std::printf("  %-24s %13s %13s\n", "", "", "keep-alive)");
     row("cold", median(cold), median(curlCold), "<= 1.1");
     row("warm", median(warm), median(curlWarm), "<= 1.0");
+    if (!memoryCold.isEmpty())
+        row("cold, folder in memory", median(memoryCold), median(curlMemoryCold),
+            "(not a goal: without the disk flushes of atomic writes)");
     char slowName[64];
     std::snprintf(slowName, sizeof slowName, "cold, +%d ms an answer", answerDelay);
     char slowGoal[64];
