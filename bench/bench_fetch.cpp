@@ -70,7 +70,7 @@ qint64 statusKb(const char *field)
 double median(QList<double> values)
 {
     std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
+    return values.isEmpty() ? 0.0 : values.at(values.size() / 2);
 }
 
 // The addresses a cold pass asks for: every query, and each distinct day's picture once.
