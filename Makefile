@@ -2,11 +2,11 @@
 
 JOBS ?= $(shell nproc)
 APP_BUILD := build/run
-RUN_BUILD := build/release
+BENCH_BUILD := build/bench
 TEST_BUILD := build/test
 CMAKE_GENERATOR := -G Ninja
 
-.PHONY: run test test-desktops bench fuzz deb translations screenshots deps deps-run deps-desktops deps-fuzz configure-test build-test clean
+.PHONY: run test test-desktops bench fuzz deb translations screenshots deps deps-run deps-desktops deps-bench deps-fuzz configure-test build-test clean
 
 # The application for use: a release build without the test suite, started from its bundle.
 run: deps-run
@@ -21,12 +21,18 @@ test: deps build-test
 test-desktops: deps-desktops build-test
 	cd $(TEST_BUILD) && ctest --output-on-failure --timeout 900 -j 1 -L heavy
 
-bench: deps
-	cmake -S . -B $(RUN_BUILD) $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(RUN_BUILD) -j $(JOBS)
-	bench/fetch-benchmark $(RUN_BUILD)
-	bench/tray-benchmark $(RUN_BUILD)
-	bench/picture-benchmark $(RUN_BUILD)
+# Every bench/*-benchmark script in turn, on an optimised build that reads the fake archive's
+# origin from the environment; then the goals of all of them side by side. Figures only: a goal
+# not met fails nothing.
+bench: deps-bench
+	cmake -S . -B $(BENCH_BUILD) $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release \
+		-DLUMIVALE_ORIGINS_FROM_ENV=ON
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target benchmarks
+	rm -f $(BENCH_BUILD)/goals.tsv
+	set -e; for benchmark in bench/*-benchmark; do \
+		LUMIVALE_BENCH_SUMMARY=$(CURDIR)/$(BENCH_BUILD)/goals.tsv $$benchmark $(BENCH_BUILD); \
+	done
+	bench/summary $(BENCH_BUILD)/goals.tsv
 
 # The archive answer fuzzer (libFuzzer, clang), bounded to FUZZ_SECONDS; not part of `make test`.
 FUZZ_BUILD := build/fuzz
@@ -64,6 +70,9 @@ deps-run:
 
 deps-desktops:
 	scripts/install-deps --desktops
+
+deps-bench:
+	scripts/install-deps --bench
 
 deps-fuzz:
 	scripts/install-deps --fuzz

@@ -1,30 +1,151 @@
-// Figures of the popover's controller, printed: how long the main thread stalls while a pass
-// runs against a slow archive, and how long a jump takes with neighbours a year away.
+// Figures of the popover's controller with the session's real desktop backend (run it inside a
+// desktop session, as bench/controller-benchmark does): the largest gap of the main thread's
+// event loop across whole download passes, their last step (the jump to today, its desktop
+// picture and preview) included; and how long a jump (the ‹ and › buttons) takes to return
+// to the event loop.
 //
-//   lumivale-bench-controller [--delay MS] [--jumps N]
+//   lumivale-bench-controller FAKE_ARCHIVE_PROGRAM [--delay MS] [--rounds N] [--jumps N]
+#include "BenchGoals.h"
 #include "DateText.h"
 #include "DesktopWorkspace.h"
-#include "FakeArchive.h"
 #include "NetworkHttpClient.h"
-#include "NullWallpaperBackend.h"
 #include "SharedPreferences.h"
 #include "StatusBarViewController.h"
-#include "TestPictures.h"
 #include "WindowActivationPolicy.h"
 #include "XdgAutostartLoginItems.h"
+#include "chooser/WallpaperBackendChooser.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
-#include <QStandardPaths>
+#include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+
+namespace {
+
+// The fake archive as a child process, so that serving it costs this main thread nothing.
+struct Archive
+{
+    QProcess process;
+    QString origin;
+
+    bool start(const QString &program, const QStringList &arguments)
+    {
+        process.start(program,
+                      QStringList{QStringLiteral("--port"), QStringLiteral("0")} + arguments);
+        if (!process.waitForStarted(5000))
+            return false;
+        while (process.waitForReadyRead(30000)) {
+            const QByteArray line = process.readLine().trimmed();
+            if (line.startsWith("origin ")) {
+                origin = QString::fromLatin1(line.mid(7));
+                return true;
+            }
+        }
+        return false;
+    }
+    ~Archive()
+    {
+        process.terminate();
+        if (!process.waitForFinished(3000))
+            process.kill();
+        process.waitForFinished(1000);
+    }
+};
+
+// The largest time between two turns of the main thread's event loop while it is watched, with
+// a 1 ms beat.
+class LoopWatch
+{
+public:
+    LoopWatch()
+    {
+        beat.setTimerType(Qt::PreciseTimer);
+        beat.setInterval(1);
+        QObject::connect(&beat, &QTimer::timeout, [this] {
+            const qint64 now = clock.nsecsElapsed();
+            largest = std::max(largest, now - last);
+            last = now;
+        });
+    }
+    void start()
+    {
+        largest = 0;
+        clock.start();
+        last = 0;
+        beat.start();
+    }
+    // The largest gap so far, in ms.
+    double stop()
+    {
+        beat.stop();
+        return double(largest) / 1e6;
+    }
+
+private:
+    QTimer beat;
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 largest = 0;
+};
+
+// Runs the event loop until `done` holds, looking every millisecond.
+void waitUntil(const std::function<bool()> &done)
+{
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    poll.start();
+    if (!done())
+        loop.exec();
+}
+
+// Runs the event loop for `ms` milliseconds.
+void spin(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+QString backendName(WallpaperBackendChooser::Kind kind)
+{
+    switch (kind) {
+    case WallpaperBackendChooser::Kind::X11:
+        return QStringLiteral("plain X11");
+    case WallpaperBackendChooser::Kind::Xfce:
+        return QStringLiteral("XFCE");
+    case WallpaperBackendChooser::Kind::None:
+        return QStringLiteral("no");
+    default:
+        return QStringLiteral("another desktop's");
+    }
+}
+
+QString ms(double value)
+{
+    return QString::number(value, 'f', 1) + QStringLiteral(" ms");
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -34,40 +155,47 @@ int main(int argc, char *argv[])
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
     QApplication app(argc, argv);
     QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("fake-archive"),
+                                 QStringLiteral("The fake archive program"));
     parser.addOption({QStringLiteral("delay"), QStringLiteral("Archive answer delay (ms)"),
-                      QStringLiteral("ms"), QStringLiteral("1000")});
+                      QStringLiteral("ms"), QStringLiteral("100")});
+    parser.addOption({QStringLiteral("rounds"), QStringLiteral("Passes"), QStringLiteral("n"),
+                      QStringLiteral("3")});
     parser.addOption({QStringLiteral("jumps"), QStringLiteral("Jumps to time"), QStringLiteral("n"),
-                      QStringLiteral("50")});
+                      QStringLiteral("20")});
     parser.process(app);
+    if (parser.positionalArguments().isEmpty())
+        parser.showHelp(2);
     const int delay = parser.value(QStringLiteral("delay")).toInt();
+    const int rounds = parser.value(QStringLiteral("rounds")).toInt();
     const int jumps = parser.value(QStringLiteral("jumps")).toInt();
 
-    FakeArchive archive;
-    archive.listen();
-    QList<FakeArchive::Day> days;
-    for (int n = 0; n < 17; ++n)
-        days.append({DateText::today().addDays(-n).toString(QStringLiteral("yyyyMMdd")),
-                     QStringLiteral("Day, Place (© Someone)"), QStringLiteral("/x"),
-                     QStringLiteral("/p%1.jpg").arg(n)});
-    archive.setDays(days);
-    const QByteArray bytes = TestPictures::solid(QColor(40, 90, 160), {1920, 1080});
-    for (int n = 0; n < 17; ++n)
-        archive.setResource(QStringLiteral("/p%1.jpg").arg(n), bytes);
-    archive.setFault(QStringLiteral("/HpImageArchive.aspx"),
-                     {FakeArchive::FaultKind::DelayHeaders, 200, delay, 0, {}});
+    Archive archive;
+    if (!archive.start(parser.positionalArguments().first(),
+                       {QStringLiteral("--generate"), QStringLiteral("17"),
+                        QStringLiteral("--answer-delay"), QString::number(delay)})) {
+        std::fprintf(stderr, "fake archive did not start\n");
+        return 1;
+    }
+
+    const SessionInfo session = SessionInfo::fromEnvironment();
+    const WallpaperBackendChooser::Kind kind = WallpaperBackendChooser::kindFor(session);
+    const std::unique_ptr<WallpaperBackend> backend = WallpaperBackendChooser::create(kind);
+    const QString desktop = QString::fromLocal8Bit(qgetenv("LUMIVALE_SESSION_KIND"));
 
     QTemporaryDir storage;
     SharedPreferences::setString(SharedPreferences::Key::downloadedImagesStoragePath,
                                  storage.path());
     SharedPreferences::setBool(SharedPreferences::Key::willAutoDownloadNewImages, true);
+    SharedPreferences::setBool(SharedPreferences::Key::willAutoChangeWallpaper, true);
 
     NetworkHttpClient http;
-    NullWallpaperBackend backend;
     WindowActivationPolicy policy;
     DesktopWorkspace workspace;
     XdgAutostartLoginItems loginItems(QStringLiteral("/nonexistent"));
     StatusBarViewController controller(
-        {http, backend, policy, workspace, loginItems, {archive.origin(), archive.origin()}});
+        {http, *backend, policy, workspace, loginItems, {archive.origin, archive.origin}});
+    // The popover's outlets, as the interface file makes them.
     QWidget view;
     auto *previous = new QPushButton(&view);
     auto *today = new QPushButton(&view);
@@ -83,56 +211,79 @@ int main(int argc, char *argv[])
     controller.setWallpaperInfoButton(info);
     controller.setPictureView(preview);
 
-    // The stall: a 10 ms heartbeat on the main thread while the pass's 17 slow queries run.
-    QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 largestGap = 0;
-    QTimer heartbeat;
-    heartbeat.setTimerType(Qt::PreciseTimer);
-    heartbeat.setInterval(10);
-    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        largestGap = std::max(largestGap, now - last);
-        last = now;
-    });
-    QEventLoop untilIdle;
-    QObject::connect(&controller.workQueue(), &SerialWorkQueue::idle, &untilIdle,
-                     &QEventLoop::quit);
-    clock.start();
-    heartbeat.start();
-    controller.downloadWallpapers();
-    untilIdle.exec();
-    heartbeat.stop();
-    const qint64 passTime = clock.elapsed();
-    std::printf("pass: %d queries answered after %d ms each, %.1f s in all\n", 17, delay,
-                passTime / 1000.0);
-    std::printf("main-thread stall during the pass: largest heartbeat gap %lld ms "
-                "(10 ms beat; goal <= 50 ms)\n",
-                static_cast<long long>(largestGap));
+    // Everything a jump started has happened: the desktop was told and the preview shown.
+    const auto settled = [&controller] {
+        return controller.pictureManager().wallpaperApplier().isIdle() &&
+               controller.previewLoader().isIdle();
+    };
 
-    // The jump: the shown day with its neighbours 365 days either way.
-    const QDate day(2025, 6, 1);
-    const QByteArray info365 =
-        R"json({"images":[{"copyright":"A, B (C)","copyrightlink":"/x"}]})json";
-    for (int offset : {-365, 0, 365}) {
-        const QString name = DateText::fromDate(day.addDays(offset));
-        QFile pictureFile(BingPictureManager::imageFilePath(storage.path(), name, {}));
-        pictureFile.open(QIODevice::WriteOnly);
-        pictureFile.write(bytes);
-        QFile infoFile(BingPictureManager::infoFilePath(storage.path(), name, {}));
-        infoFile.open(QIODevice::WriteOnly);
-        infoFile.write(info365);
+    LoopWatch watch;
+    watch.start();
+    spin(500);
+    const double floor = watch.stop();
+
+    QList<double> gaps, passSeconds;
+    for (int round = 0; round < rounds; ++round) {
+        // A cold pass each round: it stores every day, then shows today.
+        QDir(storage.path()).removeRecursively();
+        QDir().mkpath(storage.path());
+        bool finished = false;
+        const QMetaObject::Connection ended =
+            QObject::connect(&controller, &StatusBarViewController::fetchFinished,
+                             [&finished](const FetchReport &) { finished = true; });
+        QElapsedTimer passClock;
+        passClock.start();
+        watch.start();
+        controller.downloadWallpapers();
+        waitUntil([&] { return finished && settled(); });
+        passSeconds.append(double(passClock.elapsed()) / 1000.0);
+        // The tail: whatever the last step left for the event loop.
+        spin(200);
+        gaps.append(watch.stop());
+        QObject::disconnect(ended);
+        if (date->text() != DateText::fromDate(DateText::today())) {
+            std::fprintf(stderr, "the pass did not show today\n");
+            return 1;
+        }
     }
-    QList<double> times;
+
+    // Jumps between yesterday and today, each from a settled state, as a user's clicks are.
+    QList<double> jumpTimes;
     for (int n = 0; n < jumps; ++n) {
         QElapsedTimer jumpClock;
         jumpClock.start();
-        controller.jumpToDate(DateText::fromDate(day));
-        times.append(jumpClock.nsecsElapsed() / 1e6);
+        if (n % 2 == 0)
+            controller.previousDay(previous);
+        else
+            controller.nextDay(next);
+        jumpTimes.append(double(jumpClock.nsecsElapsed()) / 1e6);
+        waitUntil(settled);
+        spin(20);
     }
-    std::sort(times.begin(), times.end());
-    std::printf("jump with neighbours 365 days away on both sides (730 lookups, 1920x1080 "
-                "preview decoded at 336x189): median %.2f ms, max %.2f ms over %d jumps\n",
-                times[times.size() / 2], times.last(), jumps);
+
+    const QString screens = QString::number(backend->screens().size());
+    std::printf("controller in a %s session (%s backend, %s screens), the fake archive "
+                "answering each of 17 queries after %d ms\n",
+                qPrintable(desktop), qPrintable(backendName(kind)), qPrintable(screens), delay);
+    std::printf("  event loop's largest gap while idle (1 ms beat): %.1f ms\n", floor);
+    std::printf("  largest main-thread gap across a whole pass, its last step included: "
+                "max %.1f ms, median %.1f ms over %d passes (%.2f s each; goal <= 16 ms)\n",
+                *std::max_element(gaps.cbegin(), gaps.cend()), median(gaps), rounds,
+                median(passSeconds));
+    std::sort(jumpTimes.begin(), jumpTimes.end());
+    std::printf("  a jump (previous or next day) until it returns to the event loop: median "
+                "%.2f ms, max %.2f ms over %d jumps (goal <= 5 ms on XFCE)\n",
+                median(jumpTimes), jumpTimes.last(), jumps);
+
+    const double largestGap = *std::max_element(gaps.cbegin(), gaps.cend());
+    benchGoal(QStringLiteral("largest main-thread gap, whole pass (%1)").arg(desktop),
+              ms(largestGap), ms(floor) + QStringLiteral(" (idle loop)"), QStringLiteral("-"),
+              QStringLiteral("<= 16 ms"), largestGap <= 16.0);
+    if (desktop == u"xfce")
+        benchGoal(QStringLiteral("jump returns to the event loop (xfce, %1 screens)").arg(screens),
+                  ms(median(jumpTimes)) + QStringLiteral(" median, ") + ms(jumpTimes.last()) +
+                      QStringLiteral(" max"),
+                  QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("<= 5 ms"),
+                  jumpTimes.last() <= 5.0);
     return 0;
 }

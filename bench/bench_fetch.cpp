@@ -1,7 +1,11 @@
-// Times download passes against the fake archive (run as a child process) beside a sequential
-// curl loop over the same addresses, and measures the memory a huge picture costs.
+// Times download passes against the fake archive (run as a child process) beside curl over
+// the same addresses: one curl process for the whole list, keeping its connection alive as
+// our client does, and (labelled as such) one curl process per address. A second archive
+// adds 200 ms to every answer, where a sequential pass cannot beat 17 x 0.2 s. Then the
+// memory a huge picture costs.
 //
-//   lumivale-bench-fetch FAKE_ARCHIVE_PROGRAM [--rounds N]
+//   lumivale-bench-fetch FAKE_ARCHIVE_PROGRAM [--rounds N] [--delay-rounds N]
+#include "BenchGoals.h"
 #include "BingPictureManager.h"
 #include "NetworkHttpClient.h"
 #include "NullWallpaperBackend.h"
@@ -66,7 +70,7 @@ qint64 statusKb(const char *field)
 double median(QList<double> values)
 {
     std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
+    return values.isEmpty() ? 0.0 : values.at(values.size() / 2);
 }
 
 // The addresses a cold pass asks for: every query, and each distinct day's picture once.
@@ -91,7 +95,8 @@ QStringList passAddresses(const QString &origin, bool withPictures)
     return addresses;
 }
 
-double curlLoop(const QStringList &addresses, const QString &folder)
+// One curl process per address: each pays a process start and a connection.
+double curlPerAddress(const QStringList &addresses, const QString &folder)
 {
     QElapsedTimer timer;
     timer.start();
@@ -101,6 +106,20 @@ double curlLoop(const QStringList &addresses, const QString &folder)
                           {QStringLiteral("-s"), QStringLiteral("-o"),
                            folder + QStringLiteral("/curl-%1").arg(n++), address});
     }
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// One curl process for the whole list, in order, over one kept-alive connection.
+double curlKeepAlive(const QStringList &addresses, const QString &folder)
+{
+    QStringList arguments{QStringLiteral("-s")};
+    int n = 0;
+    for (const QString &address : addresses)
+        arguments << QStringLiteral("-o") << folder + QStringLiteral("/curl-%1").arg(n++)
+                  << address;
+    QElapsedTimer timer;
+    timer.start();
+    QProcess::execute(QStringLiteral("curl"), arguments);
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
@@ -120,17 +139,22 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: %s FAKE_ARCHIVE_PROGRAM [--rounds N]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s FAKE_ARCHIVE_PROGRAM [--rounds N] [--delay-rounds N]\n",
+                     argv[0]);
         return 2;
     }
     const QString fakeArchive = args.at(1);
-    const int roundsAt = int(args.indexOf(QStringLiteral("--rounds")));
-    const int rounds = roundsAt > 0 ? args.value(roundsAt + 1).toInt() : 5;
+    const auto option = [&args](const QString &name, int fallback) {
+        const qsizetype at = args.indexOf(name);
+        return at > 0 ? args.value(at + 1).toInt() : fallback;
+    };
+    const int rounds = option(QStringLiteral("--rounds"), 5);
+    const int delayRounds = option(QStringLiteral("--delay-rounds"), 3);
+    const QStringList photoDays{QStringLiteral("--generate"), QStringLiteral("8"),
+                                QStringLiteral("--picture-bytes"), QStringLiteral("400000")};
 
     Archive archive;
-    if (!archive.start(fakeArchive,
-                       {QStringLiteral("--generate"), QStringLiteral("8"),
-                        QStringLiteral("--picture-bytes"), QStringLiteral("400000")})) {
+    if (!archive.start(fakeArchive, photoDays)) {
         std::fprintf(stderr, "fake archive did not start\n");
         return 1;
     }
@@ -141,15 +165,28 @@ int main(int argc, char *argv[])
     settings.archiveOrigin = archive.origin;
     settings.pictureOrigin = archive.origin;
 
-    QList<double> cold, warm, curlCold, curlWarm;
+    QList<double> cold, warm, curlCold, curlWarm, perAddressCold, perAddressWarm;
+    QList<double> memoryCold, curlMemoryCold;
     qint64 pictureBytes = 0;
     for (int round = 0; round < rounds; ++round) {
         QTemporaryDir ours, theirs;
         BingPictureManager manager(client, backend, settings);
         cold.append(pass(manager, ours.path()));
         warm.append(pass(manager, ours.path()));
-        curlCold.append(curlLoop(passAddresses(archive.origin, true), theirs.path()));
-        curlWarm.append(curlLoop(passAddresses(archive.origin, false), theirs.path()));
+        curlCold.append(curlKeepAlive(passAddresses(archive.origin, true), theirs.path()));
+        curlWarm.append(curlKeepAlive(passAddresses(archive.origin, false), theirs.path()));
+        perAddressCold.append(curlPerAddress(passAddresses(archive.origin, true), theirs.path()));
+        perAddressWarm.append(curlPerAddress(passAddresses(archive.origin, false), theirs.path()));
+        // The same in memory (tmpfs), where flushing a stored file to disk costs nothing:
+        // what the pass costs besides the durability of its atomic writes.
+        if (QFileInfo(QStringLiteral("/dev/shm")).isWritable()) {
+            QTemporaryDir oursInMemory(QStringLiteral("/dev/shm/lumivale-bench-XXXXXX"));
+            QTemporaryDir theirsInMemory(QStringLiteral("/dev/shm/lumivale-bench-XXXXXX"));
+            BingPictureManager inMemory(client, backend, settings);
+            memoryCold.append(pass(inMemory, oursInMemory.path()));
+            curlMemoryCold.append(
+                curlKeepAlive(passAddresses(archive.origin, true), theirsInMemory.path()));
+        }
         const QFileInfoList files = QDir(ours.path()).entryInfoList({QStringLiteral("*.jpg")});
         pictureBytes = 0;
         for (const QFileInfo &file : files)
@@ -161,14 +198,63 @@ int main(int argc, char *argv[])
         }
     }
 
+    // Every answer 200 ms late: both clients wait for each query in turn.
+    constexpr int answerDelay = 200;
+    Archive slow;
+    if (!slow.start(fakeArchive, photoDays + QStringList{QStringLiteral("--answer-delay"),
+                                                         QString::number(answerDelay)})) {
+        std::fprintf(stderr, "fake archive did not start\n");
+        return 1;
+    }
+    ArchiveSettings slowSettings{slow.origin, slow.origin};
+    QList<double> slowCold, slowCurl;
+    for (int round = 0; round < delayRounds; ++round) {
+        QTemporaryDir ours, theirs;
+        BingPictureManager manager(client, backend, slowSettings);
+        slowCold.append(pass(manager, ours.path()));
+        slowCurl.append(curlKeepAlive(passAddresses(slow.origin, true), theirs.path()));
+    }
+    const double limit = 17.0 * answerDelay;
+
+    const auto row = [](const char *name, double ours, double theirs, const char *goal) {
+        std::printf("  %-24s %10.1f ms %10.1f ms %8.2f  %s\n", name, ours, theirs, ours / theirs,
+                    goal);
+    };
     std::printf("download pass, indices -1..15, 8 distinct days of about 400 KB "
                 "(%.0f KB stored), median of %d rounds\n",
                 double(pictureBytes) / 1024.0, rounds);
-    std::printf("  %-6s %12s %12s %8s\n", "pass", "lumivale ms", "curl ms", "ratio");
-    std::printf("  %-6s %12.1f %12.1f %8.2f\n", "cold", median(cold), median(curlCold),
-                median(cold) / median(curlCold));
-    std::printf("  %-6s %12.1f %12.1f %8.2f\n", "warm", median(warm), median(curlWarm),
-                median(warm) / median(curlWarm));
+    std::printf("  %-24s %13s %13s %8s  %s\n", "pass", "lumivale", "curl", "ratio", "goal");
+    std::printf("  %-24s %13s %13s\n", "", "", "(1 process,");
+    std::printf("  %-24s %13s %13s\n", "", "", "keep-alive)");
+    row("cold", median(cold), median(curlCold), "<= 1.1");
+    row("warm", median(warm), median(curlWarm), "<= 1.0");
+    if (!memoryCold.isEmpty())
+        row("cold, folder in memory", median(memoryCold), median(curlMemoryCold),
+            "(not a goal: without the disk flushes of atomic writes)");
+    char slowName[64];
+    std::snprintf(slowName, sizeof slowName, "cold, +%d ms an answer", answerDelay);
+    char slowGoal[64];
+    std::snprintf(slowGoal, sizeof slowGoal, "sequential limit %.0f ms (median of %d)", limit,
+                  delayRounds);
+    row(slowName, median(slowCold), median(slowCurl), slowGoal);
+    std::printf("  per address, one curl process each (process start-up included; not a goal): "
+                "cold %.1f ms (ratio %.2f), warm %.1f ms (ratio %.2f)\n",
+                median(perAddressCold), median(cold) / median(perAddressCold),
+                median(perAddressWarm), median(warm) / median(perAddressWarm));
+
+    const auto msText = [](double value) {
+        return QString::number(value, 'f', 1) + QStringLiteral(" ms");
+    };
+    const auto ratio = [](double a, double b) {
+        return QString::number(a / b, 'f', 2);
+    };
+    const QString curl = QStringLiteral(" (curl, 1 process)");
+    benchGoal(QStringLiteral("cold pass vs curl keep-alive"), msText(median(cold)),
+              msText(median(curlCold)) + curl, ratio(median(cold), median(curlCold)),
+              QStringLiteral("<= 1.1"), median(cold) / median(curlCold) <= 1.1);
+    benchGoal(QStringLiteral("warm pass vs curl keep-alive"), msText(median(warm)),
+              msText(median(curlWarm)) + curl, ratio(median(warm), median(curlWarm)),
+              QStringLiteral("<= 1.0"), median(warm) / median(curlWarm) <= 1.0);
 
     // Memory while a 200 MB picture streams to disk.
     Archive huge;

@@ -53,10 +53,12 @@ QString installFile(QCoreApplication &application, const QString &name, const QS
 QStringList ApplicationTranslations::availableLanguages()
 {
     QStringList languages;
-    const QStringList files =
-        QDir(resourceFolder).entryList({filePrefix + QStringLiteral("*.qm")}, QDir::Files);
-    for (const QString &file : files)
-        languages.append(file.mid(filePrefix.size()).chopped(3));
+    // Compared by hand: a name filter would bring in the regular expression library.
+    const QStringList files = QDir(resourceFolder).entryList(QDir::Files);
+    for (const QString &file : files) {
+        if (file.startsWith(filePrefix) && file.endsWith(QLatin1String(".qm")))
+            languages.append(file.mid(filePrefix.size()).chopped(3));
+    }
     return languages;
 }
 

@@ -7,7 +7,6 @@ SerialWorkQueue::SerialWorkQueue(QObject *parent) : QObject(parent)
     worker.setObjectName(QStringLiteral("lumivale-fetch"));
     workerContext = new QObject;
     workerContext->moveToThread(&worker);
-    worker.start();
 }
 
 SerialWorkQueue::~SerialWorkQueue()
@@ -65,6 +64,7 @@ void SerialWorkQueue::runNext()
         finishCurrent();
         return;
     }
+    startWorker();
     QMetaObject::invokeMethod(
         workerContext,
         [this, blocking = std::move(blocking)] {
@@ -83,8 +83,29 @@ void SerialWorkQueue::finishCurrent()
     if (finish)
         finish();
     running = false;
-    if (items.empty())
+    if (items.empty()) {
+        stopWorker();
         emit idle();
-    else
+    } else {
         scheduleNext();
+    }
+}
+
+void SerialWorkQueue::startWorker()
+{
+    // A worker told to stop has long been idle; it is joined before it starts again.
+    if (workerStopping) {
+        worker.wait();
+        workerStopping = false;
+    }
+    if (!worker.isRunning())
+        worker.start();
+}
+
+void SerialWorkQueue::stopWorker()
+{
+    if (!worker.isRunning())
+        return;
+    worker.quit();
+    workerStopping = true;
 }

@@ -10,7 +10,9 @@
 // submission. An item starts on the main thread; the blocking part it hands back (the
 // archive's requests) runs on one worker thread while the main thread keeps painting and
 // answering clicks; the item then ends on the main thread. The next item starts only when
-// the previous one has ended, so blocking parts never overlap.
+// the previous one has ended, so blocking parts never overlap. The worker runs only while
+// there is blocking work: it starts with the first and ends when the queue is idle, so an idle
+// program keeps no thread, and no connection, for it.
 class SerialWorkQueue : public QObject
 {
     Q_OBJECT
@@ -46,11 +48,14 @@ private:
     void scheduleNext();
     void runNext();
     void finishCurrent();
+    void startWorker();
+    void stopWorker();
 
     std::deque<Item> items;
     std::function<void()> currentFinish;
     bool running = false;
     bool stopped = false;
+    bool workerStopping = false;
     QThread worker;
     QObject *workerContext = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "StatusBarViewController.h"
 
 #include "AboutPreferencesViewController.h"
+#include "ApplicationIcon.h"
 #include "AttachedScreens.h"
 #include "DateText.h"
 #include "DescriptionButton.h"
@@ -14,7 +15,6 @@
 #include "StorageNames.h"
 
 #include <QCoreApplication>
-#include <QImageReader>
 #include <QPixmap>
 #include <QThread>
 
@@ -37,6 +37,8 @@ StatusBarViewController::StatusBarViewController(const StatusBarServices &servic
       services(servicesIn)
 {
     connect(&queue, &SerialWorkQueue::idle, this, &StatusBarViewController::workItemFinished);
+    connect(&previews, &PreviewLoader::loaded, this,
+            [this](const QString &, const QImage &image) { previewLoaded(image); });
     // Quitting while a pass runs stops its requests instead of waiting for them.
     connect(qApp, &QCoreApplication::aboutToQuit, &queue, &SerialWorkQueue::shutdown);
     // The folder keeps the age the user chose: after every pass, and as soon as it changes.
@@ -268,24 +270,20 @@ void StatusBarViewController::showPreview()
     QLabel *view = pictureViewOutlet;
     if (!view)
         return;
-    QImageReader reader(state.picturePath);
-    const qreal ratio = view->devicePixelRatioF();
-    const QSize target = view->size() * ratio;
-    const QSize full = reader.size();
-    if (full.isValid() && !target.isEmpty()) {
-        // Decoding at the size shown keeps a 4K picture from costing its full size in memory.
-        reader.setScaledSize(full.scaled(target, Qt::KeepAspectRatioByExpanding));
-        const QSize scaled = reader.scaledSize();
-        reader.setScaledClipRect(QRect(
-            QPoint((scaled.width() - target.width()) / 2, (scaled.height() - target.height()) / 2),
-            target));
-    }
-    QImage image = reader.read();
+    previewRatio = view->devicePixelRatioF();
+    previews.load(state.picturePath, view->size() * previewRatio);
+}
+
+void StatusBarViewController::previewLoaded(QImage image)
+{
+    QLabel *view = pictureViewOutlet;
+    if (!view)
+        return;
     if (image.isNull()) {
         view->clear();
         return;
     }
-    image.setDevicePixelRatio(ratio);
+    image.setDevicePixelRatio(previewRatio);
     view->setPixmap(QPixmap::fromImage(std::move(image)));
 }
 
@@ -324,6 +322,7 @@ void StatusBarViewController::wallpaperInfoButtonClicked(QObject *)
 void StatusBarViewController::launchPreferencesWindow(QObject *)
 {
     if (!preferencesWindowController) {
+        ApplicationIcon::install();
         std::vector<std::unique_ptr<PreferencePane>> panes;
         panes.push_back(std::make_unique<GeneralPreferencesViewController>(
             services.activationPolicy, services.loginItems, services.workspace));

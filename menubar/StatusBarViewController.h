@@ -5,6 +5,7 @@
 #include "BingPictureManager.h"
 #include "HttpClient.h"
 #include "LoginItemService.h"
+#include "PreviewLoader.h"
 #include "SerialWorkQueue.h"
 #include "WallpaperBackend.h"
 #include "Workspace.h"
@@ -125,6 +126,8 @@ public:
     QString wallpaperInfoUrlString;
 
     const BingPictureManager &pictureManager() const { return *bingPictureManager; }
+    // Decodes the preview off the main thread.
+    const PreviewLoader &previewLoader() const { return previews; }
     SerialWorkQueue &workQueue() { return queue; }
     // The preferences window, once launchPreferencesWindow has made it.
     PreferencesWindowController *preferencesWindow() const
@@ -162,6 +165,7 @@ private:
     void showNeighbours();
     void showTodayButton();
     void showPreview();
+    void previewLoaded(QImage image);
 
     QTimer timerTask;
     std::unique_ptr<BingPictureManager> bingPictureManager;
@@ -177,4 +181,7 @@ private:
     PopoverState state;
     StatusBarServices services;
     SerialWorkQueue queue;
+    PreviewLoader previews;
+    // The device pixel ratio the preview being decoded is for.
+    qreal previewRatio = 1.0;
 };

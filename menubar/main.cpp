@@ -2,6 +2,7 @@
 #include "ApplicationTranslations.h"
 #include "Bundle.h"
 #include "DesktopWorkspace.h"
+#include "HeapTrimmer.h"
 #include "MainInterface.h"
 #include "NetworkHttpClient.h"
 #include "WindowActivationPolicy.h"
@@ -9,7 +10,6 @@
 #include "chooser/WallpaperBackendChooser.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <csignal>
 #include <cstdio>
@@ -18,6 +18,7 @@ int main(int argc, char *argv[])
 {
     // Started at login with output to a pipe that may close, a warning must not end us.
     std::signal(SIGPIPE, SIG_IGN);
+    HeapTrimmer::useOneArena();
     // Before QApplication: its platform integration uses the session bus too.
     ApplicationService::avoidBusAutolaunch();
     QApplication app(argc, argv);
@@ -25,8 +26,7 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Lumivale"));
     QApplication::setApplicationName(QStringLiteral("Lumivale"));
     QApplication::setDesktopFileName(Bundle::bundleIdentifier());
-    QApplication::setWindowIcon(
-        QIcon::fromTheme(Bundle::bundleIdentifier(), QIcon(QStringLiteral(":/lumivale.svg"))));
+    // The windows' icon (ApplicationIcon) is set when the first window is made.
     // The tray icon is the application; closing a window never ends it.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -60,6 +60,14 @@ int main(int argc, char *argv[])
         if (StatusBarView *view = interface.delegate().statusBarView())
             view->showPopover();
     });
+    HeapTrimmer trimmer;
+    StatusBarViewController &controller = interface.controller();
+    QObject::connect(&controller.workQueue(), &SerialWorkQueue::idle, &trimmer,
+                     &HeapTrimmer::workEnded);
+    QObject::connect(&controller.pictureManager().wallpaperApplier(), &WallpaperApplier::idle,
+                     &trimmer, &HeapTrimmer::workEnded);
+    QObject::connect(&controller.previewLoader(), &PreviewLoader::loaded, &trimmer,
+                     &HeapTrimmer::workEnded);
     interface.awakeFromNib();
     return app.exec();
 }

@@ -83,7 +83,8 @@ constexpr qint64 staleTemporarySeconds = 3600;
 
 BingPictureManager::BingPictureManager(HttpClient &client, WallpaperBackend &backend,
                                        ArchiveSettings archive)
-    : httpClient(client), wallpaperBackend(backend), settings(std::move(archive))
+    : httpClient(client), wallpaperBackend(backend), settings(std::move(archive)),
+      applier(std::make_unique<WallpaperApplier>(backend))
 {
     netRequest.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                             QNetworkRequest::PreferNetwork);
@@ -321,27 +322,16 @@ WallpaperInfo BingPictureManager::readWallpaperInfo(const QString &storageFolder
 void BingPictureManager::setWallpaper(const QString &storageFolder, const QString &date,
                                       const QString &region)
 {
-    const QString path = imageFilePath(storageFolder, date, region);
-    if (!namesAFile(date, region) || !exists(path))
-        return;
-    const QString picture = QFileInfo(path).absoluteFilePath();
-    const QList<DesktopScreen> screens = wallpaperBackend.screens();
-    for (const DesktopScreen &screen : screens) {
-        if (!wallpaperBackend.setPicture(screen, picture))
-            qCDebug(lcArchive) << "desktop picture not set on" << screen.name;
-    }
+    setWallpaper(storageFolder, date, region, WallpaperOptions());
 }
 
 void BingPictureManager::setWallpaper(const QString &storageFolder, const QString &date,
                                       const QString &region, const WallpaperOptions &options)
 {
-    setWallpaper(storageFolder, date, region);
-    if (!options.lockScreen ||
-        wallpaperBackend.lockScreen() != WallpaperBackend::LockScreen::OwnPicture)
-        return;
     const QString path = imageFilePath(storageFolder, date, region);
-    if (!exists(path))
+    if (!namesAFile(date, region) || !exists(path))
         return;
-    if (!wallpaperBackend.setLockScreenPicture(QFileInfo(path).absoluteFilePath()))
-        qCDebug(lcArchive) << "lock screen picture not set";
+    applier->submit({QFileInfo(path).absoluteFilePath(), wallpaperBackend.screens(),
+                     options.lockScreen && wallpaperBackend.lockScreen() ==
+                                               WallpaperBackend::LockScreen::OwnPicture});
 }

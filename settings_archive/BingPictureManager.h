@@ -2,12 +2,14 @@
 
 #include "ArchiveSettings.h"
 #include "HttpClient.h"
+#include "WallpaperApplier.h"
 #include "WallpaperBackend.h"
 #include "WallpaperInfo.h"
 
 #include <QNetworkRequest>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class QSaveFile;
@@ -87,11 +89,14 @@ public:
     WallpaperInfo readWallpaperInfo(const QString &storageFolder, const QString &date,
                                     const QString &region) const;
     // Makes the day's picture the desktop picture of every screen; a screen that fails is
-    // skipped. Does nothing when the picture is not stored.
+    // skipped. Does nothing when the picture is not stored. The screens are listed here; the
+    // desktop is told by the applier, on its own thread, and this returns at once.
     void setWallpaper(const QString &storageFolder, const QString &date, const QString &region);
     // The same, then the lock screen when asked; a lock screen that fails changes nothing else.
     void setWallpaper(const QString &storageFolder, const QString &date, const QString &region,
                       const WallpaperOptions &options);
+    // Carries out setWallpaper's changes, in order, the newest winning.
+    const WallpaperApplier &wallpaperApplier() const { return *applier; }
 
     // The highest day index a download pass fetches (from -1 up to it).
     qsizetype pastWallpapersRange = 15;
@@ -110,4 +115,5 @@ private:
     const ArchiveSettings settings;
     // The one request every send goes through; only its URL changes between sends.
     QNetworkRequest netRequest;
+    std::unique_ptr<WallpaperApplier> applier;
 };

@@ -61,6 +61,11 @@ QNetworkAccessManager *NetworkHttpClient::accessManager()
         manager = new QNetworkAccessManager;
         manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
         managerThread = QThread::currentThread();
+        // It goes with its thread (on that thread, as the thread ends): a worker that stops
+        // when idle leaves no connection and no HTTP thread behind.
+        QObject *made = manager;
+        QObject::connect(
+            managerThread, &QThread::finished, made, [made] { delete made; }, Qt::DirectConnection);
     }
     return manager;
 }

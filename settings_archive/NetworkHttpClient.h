@@ -8,7 +8,8 @@ class QNetworkAccessManager;
 class QThread;
 
 // HttpClient over QNetworkAccessManager. One access manager per calling thread is kept and
-// reused, so consecutive requests to one host share a kept-alive connection. Redirects are
+// reused until that thread ends, so consecutive requests to one host share a kept-alive
+// connection. Redirects are
 // followed only when they are no less safe (http -> https yes, https -> http no); TLS peers
 // are verified; the system proxy configuration applies.
 class NetworkHttpClient final : public HttpClient

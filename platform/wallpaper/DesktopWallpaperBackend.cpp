@@ -15,6 +15,17 @@ QList<DesktopScreen> DesktopWallpaperBackend::screens() const
     return list;
 }
 
+QList<DesktopScreen> DesktopWallpaperBackend::beginJob(const QList<DesktopScreen> &listed)
+{
+    jobScreens = listed;
+    return listed;
+}
+
+QList<DesktopScreen> DesktopWallpaperBackend::attachedScreens() const
+{
+    return jobScreens ? *jobScreens : screens();
+}
+
 bool DesktopWallpaperBackend::setPicture(const DesktopScreen &screen, const QString &picture)
 {
     if (!PictureFile::isUsable(picture)) {

@@ -2,15 +2,25 @@
 
 #include "WallpaperBackend.h"
 
+#include <optional>
+
 // Base of the real desktops' backends: the screens are QGuiApplication's, and a picture is
 // handed to the desktop only when it exists and decodes as an image.
 class DesktopWallpaperBackend : public WallpaperBackend
 {
 public:
     QList<DesktopScreen> screens() const override;
+    // Keeps the job's screens for attachedScreens().
+    QList<DesktopScreen> beginJob(const QList<DesktopScreen> &listed) override;
     bool setPicture(const DesktopScreen &screen, const QString &picture) final;
 
 protected:
     // Hands a checked picture to the desktop for one screen.
     virtual bool apply(const DesktopScreen &screen, const QString &picture) = 0;
+    // Every screen of the change being made: the job's list on the applier's thread, or
+    // screens() for a direct call on the GUI thread.
+    QList<DesktopScreen> attachedScreens() const;
+
+private:
+    std::optional<QList<DesktopScreen>> jobScreens;
 };

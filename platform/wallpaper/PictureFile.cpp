@@ -9,7 +9,8 @@ bool PictureFile::isUsable(const QString &path)
 {
     if (!QFileInfo(path).isFile())
         return false;
+    // The reader tries the format the name says first and looks at the content only when that
+    // fails, so a JPEG does not load every image plugin there is.
     QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
     return reader.canRead() && PictureCheck::isAcceptableSize(reader.size());
 }

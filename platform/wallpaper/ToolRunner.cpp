@@ -2,8 +2,16 @@
 
 #include "PlatformLogging.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
+
+namespace {
+
+constexpr std::chrono::milliseconds waitSlice{50};
+
+} // namespace
 
 ToolRunner::Result ToolRunner::run(const QString &program, const QStringList &arguments,
                                    std::chrono::milliseconds timeout)
@@ -25,11 +33,18 @@ ToolRunner::Result ToolRunner::run(const QString &program, const QStringList &ar
         qCDebug(lcWallpaper) << "could not start" << program << process.errorString();
         return result;
     }
-    if (!process.waitForFinished(int(timeout.count()))) {
-        qCDebug(lcWallpaper) << program << "timed out; killed";
-        process.kill();
-        process.waitForFinished(1000);
-        return result;
+    // In slices: a thread asked to stop (the program quitting) ends its tool at once.
+    const QDeadlineTimer deadline(timeout);
+    while (!process.waitForFinished(int(waitSlice.count()))) {
+        if (process.state() == QProcess::NotRunning)
+            break;
+        const bool stopping = QThread::currentThread()->isInterruptionRequested();
+        if (stopping || deadline.hasExpired()) {
+            qCDebug(lcWallpaper) << program << (stopping ? "stopped; killed" : "timed out; killed");
+            process.kill();
+            process.waitForFinished(1000);
+            return result;
+        }
     }
     result.exitCode = process.exitCode();
     result.standardOutput = process.readAllStandardOutput();

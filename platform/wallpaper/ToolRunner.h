@@ -23,7 +23,8 @@ public:
     static constexpr std::chrono::milliseconds defaultTimeout{10000};
 
     // A tool that is missing, crashes or times out gives a failed result, never an exception.
-    // A tool still running at the time-out is killed.
+    // A tool still running at the time-out, or when the calling thread is asked to stop
+    // (QThread::requestInterruption), is killed.
     static Result run(const QString &program, const QStringList &arguments,
                       std::chrono::milliseconds timeout = defaultTimeout);
     // Whether `program` is found on PATH.

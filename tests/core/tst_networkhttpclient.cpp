@@ -231,7 +231,8 @@ private slots:
         QCOMPARE(body, QByteArray("first"));
     }
 
-    // The downloads of a pass run on a worker thread and share one kept-alive connection.
+    // The downloads of a pass run on a worker thread and share one kept-alive connection,
+    // which goes when the thread ends.
     void keepsTheConnectionOnAWorkerThread()
     {
         NetworkHttpClient client;
@@ -252,6 +253,8 @@ private slots:
         QCOMPARE(archive.requests().size(), 3);
         for (const FakeArchive::Request &request : archive.requests())
             QCOMPARE(request.connection, archive.requests().first().connection);
+        // The client lives on, but a worker that has ended keeps no connection open.
+        QTRY_COMPARE(archive.openConnections(), 0);
     }
 
     // Quitting the application ends the worker's loops; a transfer cut off so is not complete,

@@ -154,9 +154,11 @@ private slots:
         backend.failingScreens = {left.name};
 
         manager.setWallpaper(folder, QStringLiteral("2017-03-15"), QStringLiteral("US"));
+        // The screens are listed at once, on this thread; the applier sets them on its own.
+        QCOMPARE(backend.screenQueries, 1);
+        QTRY_VERIFY(manager.wallpaperApplier().isIdle());
 
         const QString picture = folder + QStringLiteral("/2017-03-15_US.jpg");
-        QCOMPARE(backend.screenQueries, 1);
         QCOMPARE(backend.calls,
                  (QList<RecordingWallpaperBackend::Call>{{left, picture}, {right, picture}}));
     }
@@ -170,6 +172,7 @@ private slots:
         writeFile(folder + QStringLiteral("/2017-03-15.jpg"), "picture");
         manager.setWallpaper(folder, QStringLiteral("2017-03-15"), QStringLiteral("US"));
         QCOMPARE(backend.screenQueries, 0);
+        QVERIFY(manager.wallpaperApplier().isIdle());
         QVERIFY(backend.calls.isEmpty());
     }
 
@@ -212,6 +215,7 @@ private slots:
         QVERIFY(QDir::setCurrent(root.path()));
         manager.setWallpaper(QStringLiteral("store"), QStringLiteral("2017-03-15"),
                              QStringLiteral("US"), options);
+        QTRY_VERIFY(manager.wallpaperApplier().isIdle());
 
         QCOMPARE(backend.calls.size(), stored ? 2 : 0);
         QCOMPARE(backend.lockScreenPictures, lockScreenSet ? QStringList{picture} : QStringList());
@@ -223,6 +227,7 @@ private slots:
         backend.attached = {{QStringLiteral("screen"), {0, 0, 640, 480}}};
         QVERIFY(QDir::setCurrent(root.path()));
         manager.setWallpaper(QStringLiteral("store"), QStringLiteral("2017-03-15"), QString());
+        QTRY_VERIFY(manager.wallpaperApplier().isIdle());
         QCOMPARE(backend.calls.size(), 1);
         QCOMPARE(backend.calls.first().picture, folder + QStringLiteral("/2017-03-15.jpg"));
     }

@@ -184,6 +184,7 @@ private slots:
         QCOMPARE(manager->readWallpaperInfo(folder, text, QString()).copyright,
                  namesAFile ? QStringLiteral("planted") : QString());
         manager->setWallpaper(folder, text, QString());
+        QTRY_VERIFY(manager->wallpaperApplier().isIdle());
         QCOMPARE(backend.calls.size(), namesAFile ? 1 : 0);
     }
 

@@ -33,7 +33,9 @@ void tst_SwayDesktop::initTestCase()
     QVERIFY2(TestEnvironment::inPreparedSession(),
              "run inside tests/desktop/harness/run-session sway");
     QVERIFY(folder.isValid());
-    screens = SwayWallpaperBackend().screens();
+    // As the applier asks: the listed screens, then the backend's own names for them.
+    SwayWallpaperBackend backend;
+    screens = backend.beginJob(backend.screens());
     QCOMPARE(screens.size(), 2);
 }
 
@@ -129,7 +131,7 @@ void tst_SwayDesktop::missingToolFails()
     SwayWallpaperBackend backend;
     QVERIFY(!backend.setPicture(screens.at(0), picture));
     // Without swaymsg the screens are Qt's, which under Wayland carry sway's names.
-    const QList<DesktopScreen> fallback = backend.screens();
+    const QList<DesktopScreen> fallback = backend.beginJob(backend.screens());
     QCOMPARE(fallback.size(), 2);
 }
 

@@ -56,6 +56,7 @@ private slots:
     void unusableFileChangesNothing();
     void missingToolFails();
     void managerSetsEveryMonitor();
+    void rapidChangesEndWithTheLastOnEveryMonitor();
 
 private:
     PictureFolder folder;
@@ -168,6 +169,41 @@ void tst_XfceDesktop::managerSetsEveryMonitor()
     QString shown;
     QVERIFY2(DesktopPixels::waitFor({{screens.at(0).geometry, Qt::darkYellow},
                                      {screens.at(1).geometry, Qt::darkYellow}},
+                                    &shown),
+             qPrintable(shown));
+}
+
+void tst_XfceDesktop::rapidChangesEndWithTheLastOnEveryMonitor()
+{
+    // Steps through four days as fast as clicks on the arrows come: each change goes to the
+    // applier at once, and every monitor ends with the last day, on every workspace.
+    QVERIFY(xfconf({QStringLiteral("-c"), QStringLiteral("xfwm4"), QStringLiteral("-p"),
+                    QStringLiteral("/general/workspace_count"), QStringLiteral("-n"),
+                    QStringLiteral("-t"), QStringLiteral("int"), QStringLiteral("-s"),
+                    QStringLiteral("4")}));
+    NoNetwork network;
+    XfceWallpaperBackend backend;
+    BingPictureManager manager(network, backend);
+    const QList<std::pair<QString, QColor>> days{
+        {QStringLiteral("2017-04-01"), Qt::red},
+        {QStringLiteral("2017-04-02"), Qt::green},
+        {QStringLiteral("2017-04-03"), Qt::blue},
+        {QStringLiteral("2017-04-04"), QColor(255, 140, 0)}};
+    for (const auto &[date, colour] : days)
+        QVERIFY(!folder.picture(date + QStringLiteral(".jpg"), colour).isEmpty());
+    for (const auto &[date, colour] : days)
+        manager.setWallpaper(folder.path(), date, QString());
+    QTRY_VERIFY_WITH_TIMEOUT(manager.wallpaperApplier().isIdle(), 30000);
+
+    const QString last = BingPictureManager::imageFilePath(folder.path(), days.last().first, {});
+    for (const DesktopScreen &screen : std::as_const(screens))
+        for (const int workspace : {0, 1, 2, 3})
+            QCOMPARE(desktopProperty(
+                         workspaceProperty(screen.name, workspace, QStringLiteral("last-image"))),
+                     last);
+    QString shown;
+    QVERIFY2(DesktopPixels::waitFor({{screens.at(0).geometry, days.last().second},
+                                     {screens.at(1).geometry, days.last().second}},
                                     &shown),
              qPrintable(shown));
 }

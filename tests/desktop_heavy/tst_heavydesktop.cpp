@@ -1,6 +1,7 @@
 // Runs inside a real desktop session made by run-session (LUMIVALE_SESSION_KIND names it) on
 // two dummy monitors, sets pictures through the backend the chooser makes and checks the
-// screen's pixels.
+// screen's pixels. The backend is driven as the application's applier drives it: screens
+// listed on this (the GUI) thread, the changes made on a thread of their own.
 #include "TestMain.h"
 #include "TestPictures.h"
 #include "chooser/WallpaperBackendChooser.h"
@@ -9,6 +10,7 @@
 #include <QDBusMessage>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -16,8 +18,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 using Kind = WallpaperBackendChooser::Kind;
@@ -86,6 +90,17 @@ QList<QColor> seen(const QImage &shot, const DesktopScreen &screen)
         colours.append(
             shot.pixelColor(g.x() + int(g.width() * at.x()), g.y() + int(g.height() * at.y())));
     return colours;
+}
+
+// Runs `work` on a thread of its own, as the applier runs a job, while this thread's event loop
+// goes on.
+void onApplierThread(const std::function<void()> &work)
+{
+    const std::unique_ptr<QThread> thread(QThread::create(work));
+    QEventLoop loop;
+    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    thread->start();
+    loop.exec();
 }
 
 } // namespace
@@ -176,11 +191,18 @@ bool TestHeavyDesktop::showsEventually(const QList<std::pair<DesktopScreen, QCol
 QList<bool> TestHeavyDesktop::setAll(const QList<std::pair<DesktopScreen, QColor>> &expected,
                                      const QString &round)
 {
-    QList<bool> results;
+    QList<DesktopScreen> screens;
+    QStringList paths;
     for (const auto &[screen, colour] : expected) {
-        const QString path = picture(round + QLatin1Char('-') + colour.name().mid(1), colour);
-        results.append(backend->setPicture(screen, path));
+        screens.append(screen);
+        paths.append(picture(round + QLatin1Char('-') + colour.name().mid(1), colour));
     }
+    QList<bool> results;
+    onApplierThread([&] {
+        backend->beginJob(screens);
+        for (qsizetype i = 0; i < screens.size(); ++i)
+            results.append(backend->setPicture(screens.at(i), paths.at(i)));
+    });
     return results;
 }
 
@@ -253,7 +275,13 @@ void TestHeavyDesktop::unmatchedScreenFails()
     if (desktop->kind != Kind::Kde)
         QSKIP("only Plasma tells which screens it set");
     const QString path = picture(QStringLiteral("nowhere"), Qt::magenta);
-    QVERIFY(!backend->setPicture({QStringLiteral("NOWHERE"), QRect(9000, 0, 640, 480)}, path));
+    const DesktopScreen nowhere{QStringLiteral("NOWHERE"), QRect(9000, 0, 640, 480)};
+    bool set = true;
+    onApplierThread([&] {
+        backend->beginJob({nowhere});
+        set = backend->setPicture(nowhere, path);
+    });
+    QVERIFY(!set);
 }
 
 void TestHeavyDesktop::darkStyleShowsThePicture()
@@ -284,7 +312,12 @@ void TestHeavyDesktop::portalStoresThePicture()
     const QString path = picture(QStringLiteral("portal"), QColor(10, 200, 200));
     const QList<DesktopScreen> screens = backend->screens();
     QVERIFY(!screens.isEmpty());
-    QVERIFY(backend->setPicture(screens.first(), path));
+    bool set = false;
+    onApplierThread([&] {
+        backend->beginJob(screens);
+        set = backend->setPicture(screens.first(), path);
+    });
+    QVERIFY(set);
     // The GNOME portal keeps a copy of the picture of its own and points the setting at it;
     // dconf may take a moment after the response to show it to other programs.
     QDeadlineTimer deadline(10000);
@@ -332,7 +365,12 @@ void TestHeavyDesktop::portalRefusalFails()
     // The call itself succeeds; only the request's response tells the refusal.
     QVERIFY(grantWallpaper(QStringLiteral("no")));
     const QString path = picture(QStringLiteral("refused"), QColor(200, 10, 100));
-    const bool set = backend->setPicture(backend->screens().value(0), path);
+    const QList<DesktopScreen> screens = backend->screens();
+    bool set = true;
+    onApplierThread([&] {
+        backend->beginJob(screens);
+        set = backend->setPicture(screens.value(0), path);
+    });
     QVERIFY(grantWallpaper(QStringLiteral("yes")));
     QVERIFY(!set);
 }

@@ -327,6 +327,8 @@ void FakeArchive::setPictureVariants(const Day &day, const QByteArray &standard,
 void FakeArchive::onNewConnection()
 {
     while (QTcpSocket *socket = server.nextPendingConnection()) {
+        // Headers and body go out as written, without waiting for the peer's ACK (Nagle).
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         auto *connection = new Connection;
         connection->socket = socket;
         connection->id = ++connectionsSeen;

@@ -96,6 +96,8 @@ public:
     const QList<Request> &requests() const { return log; }
     QList<Request> requestsFor(const QString &path) const;
     void clearRequests() { log.clear(); }
+    // Connections a client holds open now.
+    qsizetype openConnections() const { return connections.size(); }
 
     // How many Trickle answers were sent to their end (the others were given up by the client).
     int finishedTrickles() const { return tricklesFinished; }

@@ -1,7 +1,7 @@
 // fake-archive: the loopback picture archive, for running Lumivale by hand and for benchmarks.
 //
 //   fake-archive [--port P] [--days DIR | --generate N] [--picture-bytes B]
-//                [--generated-picture-size B] [--variants]
+//                [--generated-picture-size B] [--variants] [--answer-delay MS]
 //
 // Day 0 is today, day 1 yesterday and so on; idx -1 gives day 0 and indices past the last
 // day give the last, as the real archive does. Prints "origin http://127.0.0.1:PORT".
@@ -71,6 +71,9 @@ int main(int argc, char *argv[])
          QStringLiteral("bytes")});
     parser.addOption({QStringLiteral("variants"),
                       QStringLiteral("Made days come as 1920x1080 and 3840x2160 (_UHD) pictures")});
+    parser.addOption({QStringLiteral("answer-delay"),
+                      QStringLiteral("Every archive query is answered after this many ms"),
+                      QStringLiteral("ms"), QStringLiteral("0")});
     parser.process(app);
 
     FakeArchive archive;
@@ -122,6 +125,9 @@ int main(int argc, char *argv[])
         }
     }
     archive.setDays(days);
+    if (const int delay = parser.value(QStringLiteral("answer-delay")).toInt(); delay > 0)
+        archive.setFault(QStringLiteral("/HpImageArchive.aspx"),
+                         {FakeArchive::FaultKind::DelayHeaders, 200, delay, 0, {}});
 
     if (!archive.listen(quint16(parser.value(QStringLiteral("port")).toUInt()))) {
         std::fprintf(stderr, "fake-archive: cannot listen\n");

@@ -189,6 +189,7 @@ private slots:
 
         QVERIFY(archive->requests().isEmpty());
         QCOMPARE(tree(root->path()), before);
+        QTRY_VERIFY(controller().pictureManager().wallpaperApplier().isIdle());
         QVERIFY(backend.calls.isEmpty());
     }
 
@@ -212,6 +213,7 @@ private slots:
             QStringLiteral("dateTextField"));
         QVERIFY(date);
         QVERIFY(date->text().isEmpty());
+        QTRY_VERIFY(controller().pictureManager().wallpaperApplier().isIdle());
         QVERIFY(backend.calls.isEmpty());
     }
 

@@ -17,6 +17,7 @@ private slots:
     void itemsRunLaterOneAtATimeInOrder();
     void blockingPartsRunOnOneWorkerThread();
     void mainThreadStaysFreeWhileBlocking();
+    void workerEndsWhenIdleAndComesBack();
     void shutdownDropsQueuedItemsAndInterrupts();
 };
 
@@ -74,6 +75,31 @@ void SerialWorkQueueTest::blockingPartsRunOnOneWorkerThread()
     QCOMPARE(threads[0], threads[1]);
     QVERIFY(threads[0] != QThread::currentThread());
     QCOMPARE(finishThreads, (QList<QThread *>{QThread::currentThread(), QThread::currentThread()}));
+}
+
+void SerialWorkQueueTest::workerEndsWhenIdleAndComesBack()
+{
+    SerialWorkQueue queue;
+    QThread *worker = nullptr;
+    int ran = 0;
+    const auto submit = [&] {
+        queue.submit([&]() -> SerialWorkQueue::Blocking {
+            return [&] {
+                worker = QThread::currentThread();
+                ++ran;
+            };
+        });
+    };
+    submit();
+    QSignalSpy idle(&queue, &SerialWorkQueue::idle);
+    QVERIFY(idle.wait(5000));
+    QVERIFY(worker);
+    // An idle queue keeps no thread running; the next blocking part starts it again.
+    QTRY_VERIFY(worker->isFinished());
+    submit();
+    QVERIFY(idle.wait(5000));
+    QCOMPARE(ran, 2);
+    QTRY_VERIFY(worker->isFinished());
 }
 
 void SerialWorkQueueTest::mainThreadStaysFreeWhileBlocking()

@@ -97,6 +97,11 @@ private slots:
 private:
     void makeController();
     void waitForIdle();
+    // The desktop has been told all that the jumps so far asked of it: the applier, on its
+    // own thread, has carried out every change (RecordingWallpaperBackend::calls is complete).
+    void waitForDesktop();
+    // The preview the last jump asked for, decoded off the main thread, is shown.
+    void waitForPreview();
     void storeDay(QDate day, const QString &region = {}, const QByteArray &info = {});
     QStringList archiveQueries() const;
     // Serves days counted back from `first`, one picture each.
@@ -179,6 +184,16 @@ void StatusBarViewControllerTest::waitForIdle()
     QVERIFY(idle.wait(30000));
 }
 
+void StatusBarViewControllerTest::waitForDesktop()
+{
+    QTRY_VERIFY(controller->pictureManager().wallpaperApplier().isIdle());
+}
+
+void StatusBarViewControllerTest::waitForPreview()
+{
+    QTRY_VERIFY(controller->previewLoader().isIdle());
+}
+
 void StatusBarViewControllerTest::storeDay(QDate day, const QString &region,
                                            const QByteArray &infoBytes)
 {
@@ -242,6 +257,7 @@ void StatusBarViewControllerTest::firstStartShowsTodayOrYesterday()
     QVERIFY(QFile::exists(defaultFolder + QLatin1Char('/') + shown + QStringLiteral(".jpg")));
     QCOMPARE(date->text(), shown);
     QCOMPARE(SharedPreferences::stringValue(Key::currentSelectedImageDate), shown);
+    waitForDesktop();
     QCOMPARE(backend.calls.size(), 1);
     QCOMPARE(backend.calls.first().picture,
              defaultFolder + QLatin1Char('/') + shown + QStringLiteral(".jpg"));
@@ -283,6 +299,7 @@ void StatusBarViewControllerTest::downloadPassFetchesEveryDayInOrder()
         QVERIFY(controller->pictureManager().isWallpaperStored(folder.path(),
                                                                text(today.addDays(-n)), region));
     // Automatic change is off: the pass shows nothing.
+    waitForDesktop();
     QVERIFY(backend.calls.isEmpty());
     QVERIFY(date->text().isEmpty());
 }
@@ -299,6 +316,7 @@ void StatusBarViewControllerTest::downloadPassDoesNothingWhileDownloadIsOff()
 
     QVERIFY(archive->requests().isEmpty());
     // Not even the change to today: the pass stops at its first step.
+    waitForDesktop();
     QVERIFY(backend.calls.isEmpty());
     QVERIFY(date->text().isEmpty());
 }
@@ -375,6 +393,7 @@ void StatusBarViewControllerTest::hourlyPassShowsTodayOnlyWhenAsked()
     const QDate shownBefore = today.addDays(-5);
     storeDay(shownBefore);
     QVERIFY(controller->jumpToDate(text(shownBefore)));
+    waitForDesktop();
     backend.calls.clear();
 
     controller->downloadWallpapers();
@@ -382,6 +401,7 @@ void StatusBarViewControllerTest::hourlyPassShowsTodayOnlyWhenAsked()
 
     QCOMPARE(archiveQueries().size(), 17);
     QCOMPARE(date->text(), text(showsToday ? today : shownBefore));
+    waitForDesktop();
     QCOMPARE(backend.calls.size(), showsToday ? 1 : 0);
     if (showsToday) {
         QCOMPARE(controller->previousDateString, text(today.addDays(-1)));
@@ -399,8 +419,10 @@ void StatusBarViewControllerTest::startUpShowsTheRememberedDay()
     SharedPreferences::setString(Key::currentSelectedImageDate, text(day));
 
     controller->awakeFromNib();
-    // The remembered day shows at once, before any work item ran.
+    // The remembered day shows at once, before any work item ran; the desktop follows.
     QCOMPARE(date->text(), text(day));
+    QVERIFY(!controller->workQueue().isIdle());
+    waitForDesktop();
     QCOMPARE(backend.calls.size(), 1);
     QCOMPARE(policy.changes, QList<ActivationPolicy::Policy>{ActivationPolicy::Regular});
     waitForIdle();
@@ -416,8 +438,8 @@ void StatusBarViewControllerTest::rememberedDayWhosePictureWasDeleted()
 
     controller->awakeFromNib();
     QVERIFY(date->text().isEmpty());
-    QVERIFY(backend.calls.isEmpty());
     waitForIdle();
+    waitForDesktop();
     QVERIFY(backend.calls.isEmpty());
 
     // With download and change on, the first pass shows today.
@@ -428,6 +450,7 @@ void StatusBarViewControllerTest::rememberedDayWhosePictureWasDeleted()
     QVERIFY(date->text().isEmpty());
     waitForIdle();
     QCOMPARE(date->text(), text(today));
+    waitForDesktop();
     QCOMPARE(backend.calls.size(), 1);
 }
 
@@ -445,9 +468,11 @@ void StatusBarViewControllerTest::jumpToStoredDay()
     QCOMPARE(info->text(), QStringLiteral("Lake\n Alps \n© A\n B"));
     QCOMPARE(controller->wallpaperInfoUrlString, QStringLiteral("https://e.com/x"));
     QCOMPARE(SharedPreferences::stringValue(Key::currentSelectedImageDate), text(day));
+    waitForDesktop();
     QCOMPARE(backend.calls.size(), 1);
     QCOMPARE(backend.calls.first().picture,
              BingPictureManager::imageFilePath(folder.path(), text(day), {}));
+    waitForPreview();
     QVERIFY(!picture->pixmap().isNull());
 }
 
@@ -462,6 +487,7 @@ void StatusBarViewControllerTest::jumpToMissingDayChangesNothing()
     writeFile(BingPictureManager::infoFilePath(folder.path(), text(shown.addDays(1)), {}),
               R"({"images":[{"copyright":"x","copyrightlink":"y"}]})");
     QVERIFY(controller->jumpToDate(text(shown)));
+    waitForDesktop();
     backend.calls.clear();
     const QString before = info->text();
 
@@ -475,6 +501,7 @@ void StatusBarViewControllerTest::jumpToMissingDayChangesNothing()
     QCOMPARE(controller->nextDateString, text(shown.addDays(3)));
     QVERIFY(previous->isEnabled());
     QVERIFY(next->isEnabled());
+    waitForDesktop();
     QVERIFY(backend.calls.isEmpty());
 }
 
@@ -594,6 +621,7 @@ void StatusBarViewControllerTest::previousDayBeforeAnyJumpDoesNothing()
     controller->previousDay(previous);
     controller->nextDay(next);
     QVERIFY(date->text().isEmpty());
+    waitForDesktop();
     QVERIFY(backend.calls.isEmpty());
     QVERIFY(!SharedPreferences::stringValue(Key::currentSelectedImageDate));
 }
@@ -604,15 +632,21 @@ void StatusBarViewControllerTest::navigationSetsTheDesktopPicture()
     const QDate day(2025, 7, 1);
     for (int offset : {-2, 0, 5})
         storeDay(day.addDays(offset));
+    // Each step waits for the desktop, as a user looking at it would: none is dropped for a
+    // newer one.
     QVERIFY(controller->jumpToDate(text(day)));
+    waitForDesktop();
 
     controller->previousDay(previous);
     QCOMPARE(date->text(), text(day.addDays(-2)));
     QVERIFY(!previous->isEnabled());
+    waitForDesktop();
     controller->nextDay(next);
+    waitForDesktop();
     controller->nextDay(next);
     QCOMPARE(date->text(), text(day.addDays(5)));
     QVERIFY(!next->isEnabled());
+    waitForDesktop();
 
     QStringList pictures;
     for (const auto &call : std::as_const(backend.calls))
@@ -710,6 +744,9 @@ void StatusBarViewControllerTest::aViewMadeLaterShowsWhatAnEagerOneShows()
             connectOutlets();
             subject.viewDidLoad();
         }
+        [&subject] {
+            QTRY_VERIFY(subject.previewLoader().isIdle());
+        }();
         return Shown{dateLabel->text(),
                      infoButton->text(),
                      today->text(),
@@ -755,6 +792,7 @@ void StatusBarViewControllerTest::regionNamesTheFiles()
     SharedPreferences::setString(Key::currentSelectedBingRegion, QStringLiteral("DE"));
     QVERIFY(controller->jumpToDate(text(day)));
     QVERIFY(!previous->isEnabled());
+    waitForDesktop();
     QCOMPARE(backend.calls.last().picture,
              BingPictureManager::imageFilePath(folder.path(), text(day), QStringLiteral("DE")));
     QVERIFY(!controller->jumpToDate(text(day.addDays(-1))));
@@ -836,6 +874,7 @@ void StatusBarViewControllerTest::previewIsDecodedAtTheShownSize()
     writeFile(BingPictureManager::imageFilePath(folder.path(), text(day), {}),
               TestPictures::solid(Qt::blue, {1920, 1080}));
     QVERIFY(controller->jumpToDate(text(day)));
+    waitForPreview();
     const QPixmap shown = picture->pixmap();
     QCOMPARE(shown.deviceIndependentSize().toSize(), picture->size());
     QCOMPARE(shown.toImage().pixelColor(80, 45).blue() > 200, true);
@@ -850,6 +889,8 @@ void StatusBarViewControllerTest::preferencesCommandMakesOneWindow()
     QWidget *window = first->window();
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("Lumivale Preferences"));
+    // The application's icon, looked up only now that a window needs it.
+    QVERIFY(!window->windowIcon().isNull());
     const QList<PreferencePane *> panes = first->panes();
     QCOMPARE(panes.size(), 3);
     QVERIFY(dynamic_cast<GeneralPreferencesViewController *>(panes[0]));
@@ -961,7 +1002,10 @@ void StatusBarViewControllerTest::lockScreenFollowsItsBox()
     storeDay(day.addDays(-1));
 
     QVERIFY(controller->jumpToDate(text(day)));
+    // One at a time: a change still waiting when a newer one comes is dropped for it.
+    waitForDesktop();
     controller->previousDay(previous);
+    waitForDesktop();
 
     QCOMPARE(backend.calls.size(), 2);
     const QStringList expected{

@@ -17,7 +17,7 @@ QString LxdeWallpaperBackend::configPath(int monitor) const
 bool LxdeWallpaperBackend::apply(const DesktopScreen &screen, const QString &picture)
 {
     // pcmanfm numbers monitors as GDK does, which is the order of the screen list.
-    const QList<DesktopScreen> attached = screens();
+    const QList<DesktopScreen> attached = attachedScreens();
     const qsizetype monitor = attached.indexOf(screen);
     if (monitor < 0)
         return false;

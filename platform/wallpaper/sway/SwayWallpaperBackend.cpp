@@ -13,13 +13,18 @@ const QString swaymsg = QStringLiteral("swaymsg");
 
 } // namespace
 
-QList<DesktopScreen> SwayWallpaperBackend::screens() const
+QList<DesktopScreen> SwayWallpaperBackend::beginJob(const QList<DesktopScreen> &listed)
 {
-    const ToolRunner::Result outputs = ToolRunner::run(
+    return DesktopWallpaperBackend::beginJob(outputs().value_or(listed));
+}
+
+std::optional<QList<DesktopScreen>> SwayWallpaperBackend::outputs()
+{
+    const ToolRunner::Result answer = ToolRunner::run(
         swaymsg, {QStringLiteral("-r"), QStringLiteral("-t"), QStringLiteral("get_outputs")});
-    const QJsonDocument document = QJsonDocument::fromJson(outputs.standardOutput);
-    if (!outputs.succeeded || !document.isArray())
-        return DesktopWallpaperBackend::screens();
+    const QJsonDocument document = QJsonDocument::fromJson(answer.standardOutput);
+    if (!answer.succeeded || !document.isArray())
+        return std::nullopt;
     QList<DesktopScreen> list;
     const QJsonArray array = document.array();
     for (const QJsonValue &value : array) {

@@ -39,7 +39,7 @@ bool X11WallpaperBackend::applyWithXwallpaper(const DesktopScreen &screen, const
     // an older version that repaints the whole root does not blank them. A picture removed
     // since is left out: xwallpaper fails as a whole on a file it cannot open.
     QStringList arguments;
-    const QList<DesktopScreen> attached = screens();
+    const QList<DesktopScreen> attached = attachedScreens();
     // xwallpaper skips an output it does not know and still reports success.
     const bool known =
         std::any_of(attached.cbegin(), attached.cend(),
@@ -66,7 +66,7 @@ bool X11WallpaperBackend::applyWithFeh(const DesktopScreen &screen, const QStrin
     // feh takes one file per Xinerama head, in head order, and paints them all at once; the
     // heads come in the order of the screens. A head with nothing of ours yet, or whose
     // picture is gone, gets this picture: feh would otherwise shift the files along.
-    const QList<DesktopScreen> attached = screens();
+    const QList<DesktopScreen> attached = attachedScreens();
     QStringList arguments{QStringLiteral("--no-fehbg"), QStringLiteral("--bg-fill")};
     bool found = false;
     for (const DesktopScreen &head : attached) {
