@@ -229,6 +229,22 @@
         <source>Later day</source>
         <translation>Jour suivant</translation>
     </message>
+    <message>
+        <source>Keep my desktop fresh every day</source>
+        <translation>Renouveler mon fond d’écran chaque jour</translation>
+    </message>
+    <message>
+        <source>Download every day&apos;s picture, show it, and start at login</source>
+        <translation>Télécharger l’image de chaque jour, l’afficher et démarrer à la connexion</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Pas maintenant</translation>
+    </message>
 </context>
 <context>
     <name>StatusBarViewController</name>
@@ -243,6 +259,28 @@
     <message>
         <source>Lumivale Preferences</source>
         <translation>Préférences de Lumivale</translation>
+    </message>
+    <message>
+        <source>Fetching…</source>
+        <translation>Récupération…</translation>
+    </message>
+    <message>
+        <source>Updated %1</source>
+        <translation>Mis à jour à %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the picture archive — next try %1</source>
+        <translation>Archive d’images injoignable — prochain essai à %1</translation>
+    </message>
+    <message>
+        <source>Automatic download is off</source>
+        <translation>Le téléchargement automatique est désactivé</translation>
+    </message>
+    <message>
+        <source>No picture yet.
+Today ! fetches today&apos;s picture.</source>
+        <translation>Pas encore d’image.
+Aujourd’hui ! récupère l’image du jour.</translation>
     </message>
 </context>
 </TS>
