@@ -1,5 +1,6 @@
 #include "MainInterface.h"
 
+#include "FirstStart.h"
 #include "ui_StatusBarPopoverView.h"
 
 #include <QStyle>
@@ -66,6 +67,10 @@ QWidget *MainInterface::loadView()
 
 void MainInterface::awakeFromNib()
 {
+    // Asked before start-up stores anything.
+    const bool firstStart = FirstStart::isFirstStart();
     appDelegate.awakeFromNib();
     statusBarViewController->awakeFromNib();
+    if (firstStart)
+        FirstStart::welcome(*statusBarViewController, *appDelegate.statusBarView());
 }
