@@ -185,6 +185,9 @@ void DownloadScheduler::armNewDay()
     // The first moment of the next day, which is not always 00:00 (some zones skip midnight).
     const QDate next = day.addDays(1);
     newDayAt = now.timeSpec() == Qt::TimeZone ? next.startOfDay(now.timeZone()) : next.startOfDay();
+    // Zone data that gives no later start would make the alarm fire at once, again and again.
+    if (!newDayAt.isValid() || newDayAt <= now)
+        newDayAt = now.addSecs(3600);
     newDayAlarm->start(until(now, newDayAt));
 }
 
