@@ -20,22 +20,26 @@ namespace {
 constexpr int dockingChecks = 30;
 constexpr auto dockingCheckInterval = 100ms;
 
-bool docked(const StatusBarView &view)
+// Until the tray has embedded it, an XEmbed icon tells the place of its own unplaced window,
+// the screen's corner; the tray may also move it once while it lays out its icons.
+bool docked(const QRect &geometry, const QRect &before)
 {
-    const QRect geometry = view.item()->geometry();
-    return geometry.isValid() && !geometry.isEmpty();
+    return geometry.isValid() && !geometry.isEmpty() && geometry.topLeft() != QPoint(0, 0) &&
+           geometry == before;
 }
 
-void openWhenDocked(QPointer<StatusBarView> view, int checksLeft)
+void openWhenDocked(QPointer<StatusBarView> view, int checksLeft, QRect before)
 {
     if (!view)
         return;
-    if (docked(*view) || !QSystemTrayIcon::isSystemTrayAvailable() || checksLeft <= 0) {
+    const QRect geometry = view->item()->geometry();
+    if (docked(geometry, before) || !QSystemTrayIcon::isSystemTrayAvailable() || checksLeft <= 0) {
         view->showPopover();
         return;
     }
-    QTimer::singleShot(dockingCheckInterval, view,
-                       [view, checksLeft] { openWhenDocked(view, checksLeft - 1); });
+    QTimer::singleShot(dockingCheckInterval, view, [view, checksLeft, geometry] {
+        openWhenDocked(view, checksLeft - 1, geometry);
+    });
 }
 
 } // namespace
@@ -50,5 +54,5 @@ void FirstStart::welcome(StatusBarViewController &controller, StatusBarView &vie
     controller.setWelcomeShown(true);
     QPointer<StatusBarView> target(&view);
     // After start-up has returned to the event loop, which docks the icon.
-    QTimer::singleShot(0, &view, [target] { openWhenDocked(target, dockingChecks); });
+    QTimer::singleShot(0, &view, [target] { openWhenDocked(target, dockingChecks, {}); });
 }

@@ -174,7 +174,10 @@ void tst_TrayApplication::firstStartShowsTodayOnTheDesktop()
              qPrintable(QStringLiteral("icon at %1,%2").arg(icon.x()).arg(icon.y())));
     // A first start opens the popover by itself, under the icon, to offer the welcome row.
     QTRY_VERIFY_WITH_TIMEOUT(popover().has_value(), 10000);
-    QVERIFY(popover()->geometry.top() >= icon.bottom());
+    const QRect opened = popover()->geometry;
+    QVERIFY2(opened.top() >= icon.bottom() && opened.left() <= icon.center().x() &&
+                 opened.right() >= icon.center().x(),
+             qPrintable(QStringLiteral("popover at %1,%2").arg(opened.x()).arg(opened.y())));
 
     // The Today action of a first start stores today's picture and paints it on the root.
     const QString picture =
