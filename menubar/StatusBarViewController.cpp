@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QPixmap>
 #include <QThread>
 
@@ -329,7 +330,10 @@ void StatusBarViewController::showStatusLine()
 QString StatusBarViewController::statusText(const PopoverState::Status &status)
 {
     using Kind = PopoverState::Status::Kind;
-    const QString time = QLocale().toString(status.at.time(), QLocale::ShortFormat);
+    // Hours and minutes as the user's locale writes them; the C locale's short form has seconds.
+    QString format = QLocale().timeFormat(QLocale::ShortFormat);
+    format.remove(QRegularExpression(QStringLiteral("[:.]?s{1,2}")));
+    const QString time = QLocale().toString(status.at.time(), format.trimmed());
     switch (status.kind) {
     case Kind::Fetching:
         return tr("Fetching…");
