@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -55,6 +56,8 @@ private slots:
 
     void statusLine_data();
     void statusLine();
+    void statusTimeInTheUsersLocale_data();
+    void statusTimeInTheUsersLocale();
     void emptyPopoverOfAnOfflineFirstStart();
     void welcomeRowOnceOnly_data();
     void welcomeRowOnceOnly();
@@ -252,6 +255,42 @@ void PopoverFeedbackTest::statusLine()
     QVERIFY(line);
     QCOMPARE(line->text(), shown);
     QVERIFY(!line->isHidden());
+}
+
+void PopoverFeedbackTest::statusTimeInTheUsersLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("updated");
+    QTest::addColumn<QString>("unreachable");
+
+    // The C locale's short time form carries seconds; the line tells hours and minutes.
+    QTest::newRow("C") << "C"
+                       << "Updated 09:05"
+                       << QStringLiteral("Can't reach the picture archive — next try 21:40");
+    QTest::newRow("United States")
+        << "en_US"
+        << "Updated 9:05 AM"
+        << QStringLiteral("Can't reach the picture archive — next try 9:40 PM");
+    QTest::newRow("Finland") << "fi_FI"
+                             << "Updated 9.05"
+                             << QStringLiteral("Can't reach the picture archive — next try 21.40");
+}
+
+void PopoverFeedbackTest::statusTimeInTheUsersLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, updated);
+    QFETCH(QString, unreachable);
+    using Kind = PopoverState::Status::Kind;
+    QLocale::setDefault(QLocale(locale));
+    const auto restore =
+        qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); });
+    const QDate day(2026, 6, 10);
+    QCOMPARE(StatusBarViewController::statusText({Kind::Updated, QDateTime(day, QTime(9, 5, 41))}),
+             updated);
+    QCOMPARE(
+        StatusBarViewController::statusText({Kind::Unreachable, QDateTime(day, QTime(21, 40, 7))}),
+        unreachable);
 }
 
 void PopoverFeedbackTest::emptyPopoverOfAnOfflineFirstStart()
