@@ -11,8 +11,8 @@
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <chrono>
