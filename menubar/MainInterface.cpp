@@ -1,5 +1,6 @@
 #include "MainInterface.h"
 
+#include "FirstStart.h"
 #include "ui_StatusBarPopoverView.h"
 
 #include <QStyle>
@@ -45,6 +46,13 @@ QWidget *MainInterface::loadView()
     dateFont.setBold(true);
     dateFont.setPointSizeF(dateFont.pointSizeF() * 1.15);
     view->dateTextField->setFont(dateFont);
+    // The status line is quiet: smaller, in the palette's placeholder colour.
+    QFont statusFont = view->statusTextField->font();
+    statusFont.setPointSizeF(statusFont.pointSizeF() * 0.9);
+    view->statusTextField->setFont(statusFont);
+    QPalette statusPalette = view->statusTextField->palette();
+    statusPalette.setColor(QPalette::WindowText, statusPalette.color(QPalette::PlaceholderText));
+    view->statusTextField->setPalette(statusPalette);
 
     StatusBarViewController *controller = statusBarViewController.get();
     controller->setPreviousDayButton(view->previousDayButton);
@@ -53,6 +61,8 @@ QWidget *MainInterface::loadView()
     controller->setDateTextField(view->dateTextField);
     controller->setWallpaperInfoButton(view->wallpaperInfoButton);
     controller->setPictureView(view->pictureView);
+    controller->setStatusTextField(view->statusTextField);
+    controller->setWelcomeRow(view->welcomeRow);
 
     const auto wire = [controller](QAbstractButton *button,
                                    void (StatusBarViewController::*action)(QObject *)) {
@@ -66,6 +76,8 @@ QWidget *MainInterface::loadView()
     wire(view->logoButton, &StatusBarViewController::logoClicked);
     wire(view->preferencesButton, &StatusBarViewController::launchPreferencesWindow);
     wire(view->quitButton, &StatusBarViewController::quitApplication);
+    wire(view->turnOnButton, &StatusBarViewController::turnOn);
+    wire(view->notNowButton, &StatusBarViewController::notNow);
 
     controller->viewDidLoad();
     return content;
@@ -73,8 +85,12 @@ QWidget *MainInterface::loadView()
 
 void MainInterface::awakeFromNib()
 {
+    // Asked before start-up stores anything.
+    const bool firstStart = FirstStart::isFirstStart();
     appDelegate.awakeFromNib();
     // The icon's menu; a left click still opens and closes the popover.
     appDelegate.statusBarView()->item()->setContextMenu(popoverCommands->menu());
     statusBarViewController->awakeFromNib();
+    if (firstStart)
+        FirstStart::welcome(*statusBarViewController, *appDelegate.statusBarView());
 }

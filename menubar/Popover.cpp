@@ -53,14 +53,30 @@ void Popover::showRelativeToRect(const QRect &anchor)
 {
     contentView();
     adjustSize();
-    QScreen *screen = QGuiApplication::screenAt(anchor.center());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), size());
-    move(placement(anchor, size(), available));
+    shownAnchor = anchor;
+    place();
     show();
     raise();
     activateWindow();
+}
+
+void Popover::place()
+{
+    QScreen *screen = QGuiApplication::screenAt(shownAnchor.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), size());
+    move(placement(shownAnchor, size(), available));
+}
+
+void Popover::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The content grew or shrank while shown (a longer description, the welcome row going):
+    // it stays hanging from its anchor and on the screen, where a window manager might
+    // otherwise put the resized window anywhere.
+    if (isVisible() && shownAnchor.isValid())
+        place();
 }
 
 void Popover::close()

@@ -35,9 +35,14 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Moves the popover to where it hangs from `shownAnchor`.
+    void place();
+
     QWidget *content = nullptr;
+    QRect shownAnchor;
     std::function<QWidget *()> contentLoader;
 };

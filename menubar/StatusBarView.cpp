@@ -66,6 +66,7 @@ void StatusBarView::showPopover()
 
 void StatusBarView::open(const QRect &anchor)
 {
+    qCDebug(lcTray) << "opening the popover at" << anchor;
     popover->showRelativeToRect(anchor);
     popoverTransiencyMonitor = connect(qApp, &QGuiApplication::applicationStateChanged, this,
                                        [this](Qt::ApplicationState state) {

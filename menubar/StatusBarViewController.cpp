@@ -3,6 +3,7 @@
 #include "AboutPreferencesViewController.h"
 #include "ApplicationIcon.h"
 #include "AttachedScreens.h"
+#include "DailyCycleSwitches.h"
 #include "DateText.h"
 #include "DescriptionButton.h"
 #include "GeneralPreferencesViewController.h"
@@ -15,13 +16,16 @@
 #include "StorageNames.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <chrono>
 #include <memory>
 
 using namespace std::chrono_literals;
+using Key = SharedPreferences::Key;
 
 namespace {
 
@@ -84,6 +88,9 @@ void StatusBarViewController::viewDidLoad()
     showDay();
     showNeighbours();
     showTodayButton();
+    showStatusLine();
+    showWelcome();
+    showEmptyHint();
 }
 
 void StatusBarViewController::downloadWallpapers()
@@ -92,17 +99,22 @@ void StatusBarViewController::downloadWallpapers()
     report->downloadPass = true;
     // Whether the pass got past its first step, for its last one.
     auto downloading = std::make_shared<bool>(false);
+    emit downloadQueued();
     queue.submit(
         [this, downloading, report]() -> SerialWorkQueue::Blocking {
             if (!SharedPreferences::boolValue(SharedPreferences::Key::willAutoDownloadNewImages))
                 return {};
             *downloading = true;
-            return fetchDays(-1, bingPictureManager->pastWallpapersRange, report);
+            return fetchDays(-1, bingPictureManager->pastWallpapersRange, report, passOptions());
         },
         [this, downloading, report] {
+            bool jumped = false;
             if (*downloading &&
                 SharedPreferences::boolValue(SharedPreferences::Key::willAutoChangeWallpaper))
-                jumpToDate(DateText::fromDate(DateText::today()));
+                jumped = jumpToDate(DateText::fromDate(DateText::today()));
+            // Days that the pass stored may lie next to the day shown.
+            if (!jumped)
+                refreshNeighbours();
             emit fetchFinished(*report);
         });
 }
@@ -110,20 +122,19 @@ void StatusBarViewController::downloadWallpapers()
 void StatusBarViewController::jumpToToday()
 {
     auto report = std::make_shared<FetchReport>();
-    queue.submit(
-        [this, report]() -> SerialWorkQueue::Blocking {
-            state.fetching = true;
-            showTodayButton();
-            return fetchDays(-1, 0, report);
-        },
-        [this, report] {
-            const QDate today = DateText::today();
-            if (!jumpToDate(DateText::fromDate(today)))
-                jumpToDate(DateText::fromDate(today.addDays(-1)));
-            state.fetching = false;
-            showTodayButton();
-            emit fetchFinished(*report);
-        });
+    // The button tells from the click on, also while the action waits behind a pass.
+    ++todayActionsPending;
+    state.fetching = true;
+    showTodayButton();
+    queue.submit([this, report]() -> SerialWorkQueue::Blocking { return fetchDays(-1, 0, report); },
+                 [this, report] {
+                     const QDate today = DateText::today();
+                     if (!jumpToDate(DateText::fromDate(today)))
+                         jumpToDate(DateText::fromDate(today.addDays(-1)));
+                     state.fetching = --todayActionsPending > 0;
+                     showTodayButton();
+                     emit fetchFinished(*report);
+                 });
 }
 
 std::optional<StatusBarViewController::StoragePlace> StatusBarViewController::storagePlace()
@@ -141,32 +152,44 @@ std::optional<StatusBarViewController::StoragePlace> StatusBarViewController::st
 
 SerialWorkQueue::Blocking
 StatusBarViewController::fetchDays(qsizetype first, qsizetype last,
-                                   const std::shared_ptr<FetchReport> &report)
+                                   const std::shared_ptr<FetchReport> &report,
+                                   const BingPictureManager::FetchOptions &options)
 {
     const auto place = storagePlace();
     if (!place)
         return {};
     report->queried = true;
+    emit fetchStarted(report->downloadPass);
     BingPictureManager *manager = bingPictureManager.get();
-    BingPictureManager::FetchOptions options;
+    BingPictureManager::FetchOptions fetchOptions = options;
     // The screens of this moment: a screen attached since the last pass counts.
-    options.largePicture = LargePictureRule::wantsLargePicture(PicturePreferences::pictureSize(),
-                                                               AttachedScreens::devicePixelSizes());
+    fetchOptions.largePicture = LargePictureRule::wantsLargePicture(
+        PicturePreferences::pictureSize(), AttachedScreens::devicePixelSizes());
     // The report is only touched here until the blocking part has ended.
-    return [manager, place = *place, first, last, options, report] {
+    return [manager, place = *place, first, last, fetchOptions, report] {
         BingPictureManager::removeStaleTemporaryFiles(place.folder);
         for (qsizetype index = first; index <= last; ++index) {
             // Quitting stops the pass between two days.
             if (QThread::currentThread()->isInterruptionRequested())
                 return;
             const BingPictureManager::FetchOutcome outcome =
-                manager->fetchWallpaper(place.folder, index, place.region, options);
+                manager->fetchWallpaper(place.folder, index, place.region, fetchOptions);
             if (outcome.answered)
                 ++report->answered;
             if (outcome.pictureStored)
                 report->storedDays.append(outcome.date);
         }
     };
+}
+
+BingPictureManager::FetchOptions StatusBarViewController::passOptions() const
+{
+    BingPictureManager::FetchOptions options;
+    // A metered connection costs by the byte: the answers only, unless pictures are allowed.
+    if (services.network && services.network->isMetered() &&
+        !SharedPreferences::boolValue(Key::willDownloadOnMetered))
+        options.downloadPicture = false;
+    return options;
 }
 
 bool StatusBarViewController::jumpToDate(const QString &date)
@@ -231,6 +254,52 @@ void StatusBarViewController::findNeighbours(const QString &date, const QString 
     showNeighbours();
 }
 
+void StatusBarViewController::refreshNeighbours()
+{
+    if (state.date.isEmpty())
+        return;
+    if (const auto place = storagePlace())
+        findNeighbours(state.date, place->folder, place->region);
+}
+
+void StatusBarViewController::showDayInCurrentPlace()
+{
+    queue.submit({}, [this] {
+        const auto place = storagePlace();
+        if (!place)
+            return;
+        const QString shown = state.date;
+        // The day shown is already this place's (the pass jumped to it): only its neighbours
+        // may be new.
+        if (!shown.isEmpty() &&
+            state.picturePath ==
+                BingPictureManager::imageFilePath(place->folder, shown, place->region) &&
+            bingPictureManager->isWallpaperStored(place->folder, shown, place->region)) {
+            refreshNeighbours();
+            return;
+        }
+        if (!shown.isEmpty() && jumpToDate(shown))
+            return;
+        if (jumpToDate(DateText::fromDate(DateText::today())))
+            return;
+        refreshNeighbours();
+    });
+}
+
+void StatusBarViewController::setStatus(const PopoverState::Status &status)
+{
+    if (state.status == status)
+        return;
+    state.status = status;
+    showStatusLine();
+}
+
+void StatusBarViewController::setWelcomeShown(bool shown)
+{
+    state.welcome = shown;
+    showWelcome();
+}
+
 void StatusBarViewController::showDay()
 {
     if (!state.date.isEmpty()) {
@@ -287,6 +356,58 @@ void StatusBarViewController::previewLoaded(QImage image)
     view->setPixmap(QPixmap::fromImage(std::move(image)));
 }
 
+void StatusBarViewController::showStatusLine()
+{
+    if (statusTextFieldOutlet) {
+        const QString text = statusText(state.status);
+        statusTextFieldOutlet->setText(text);
+        statusTextFieldOutlet->setVisible(!text.isEmpty());
+    }
+    emit popoverStateChanged();
+}
+
+QString StatusBarViewController::statusText(const PopoverState::Status &status)
+{
+    using Kind = PopoverState::Status::Kind;
+    // Hours and minutes as the user's locale writes them; the C locale's short form has seconds.
+    QString format = QLocale().timeFormat(QLocale::ShortFormat);
+    format.remove(QRegularExpression(QStringLiteral("[:.]?s{1,2}")));
+    const QString time = QLocale().toString(status.at.time(), format.trimmed());
+    switch (status.kind) {
+    case Kind::Fetching:
+        return tr("Fetching…");
+    case Kind::Updated:
+        return tr("Updated %1").arg(time);
+    case Kind::Unreachable:
+        return tr("Can't reach the picture archive — next try %1").arg(time);
+    case Kind::DownloadOff:
+        return tr("Automatic download is off");
+    case Kind::None:
+        break;
+    }
+    return {};
+}
+
+void StatusBarViewController::showWelcome()
+{
+    if (welcomeRowOutlet) {
+        const bool wasShown = !welcomeRowOutlet->isHidden();
+        welcomeRowOutlet->setVisible(state.welcome);
+        // An open popover gives the row's room back at once.
+        QWidget *window = welcomeRowOutlet->window();
+        if (wasShown && !state.welcome && window->isVisible())
+            window->adjustSize();
+    }
+    emit popoverStateChanged();
+}
+
+void StatusBarViewController::showEmptyHint()
+{
+    // Before any day is shown the preview says what brings one, rather than stay an empty box.
+    if (state.date.isEmpty() && pictureViewOutlet)
+        pictureViewOutlet->setText(tr("No picture yet.\nToday ! fetches today's picture."));
+}
+
 void StatusBarViewController::previousDay(QObject *)
 {
     jumpToDate(previousDateString);
@@ -339,6 +460,23 @@ void StatusBarViewController::launchPreferencesWindow(QObject *)
 void StatusBarViewController::quitApplication(QObject *)
 {
     QCoreApplication::quit();
+}
+
+void StatusBarViewController::turnOn(QObject *)
+{
+    // As the General pane's boxes turn them: each stored, launch at login also registered.
+    DailyCycleSwitches::setLaunchOnSystemStartup(services.loginItems, true);
+    DailyCycleSwitches::setAutoDownload(true);
+    DailyCycleSwitches::setAutoChangeWallpaper(true);
+    setWelcomeShown(false);
+    downloadWallpapers();
+}
+
+void StatusBarViewController::notNow(QObject *)
+{
+    // The default, now stored: the next start is no first start and offers no row.
+    DailyCycleSwitches::setAutoDownload(false);
+    setWelcomeShown(false);
 }
 
 QString StatusBarViewController::descriptionFor(const QString &copyright)

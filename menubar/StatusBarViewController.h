@@ -5,11 +5,13 @@
 #include "BingPictureManager.h"
 #include "HttpClient.h"
 #include "LoginItemService.h"
+#include "NetworkStatus.h"
 #include "PreviewLoader.h"
 #include "SerialWorkQueue.h"
 #include "WallpaperBackend.h"
 #include "Workspace.h"
 
+#include <QDateTime>
 #include <QLabel>
 #include <QObject>
 #include <QPointer>
@@ -30,6 +32,8 @@ struct StatusBarServices
     Workspace &workspace;
     LoginItemService &loginItems;
     ArchiveSettings archive = ArchiveSettings::fromBuild();
+    // Whether the connection is metered; none: it never is.
+    const NetworkStatus *network = nullptr;
 };
 
 // What the popover shows. The controller keeps it whether or not the popover's view exists yet,
@@ -45,6 +49,19 @@ struct PopoverState
     std::optional<bool> nextEnabled;
     // Whether the Today action is fetching; unset until the first one starts.
     std::optional<bool> fetching;
+
+    // The quiet line under the description: what the last download pass did, or that one runs.
+    struct Status
+    {
+        enum class Kind { None, Fetching, Updated, Unreachable, DownloadOff };
+        Kind kind = Kind::None;
+        // Updated: when the archive last answered; Unreachable: when the next try comes.
+        QDateTime at;
+        bool operator==(const Status &) const = default;
+    };
+    Status status;
+    // The first start's welcome row is offered.
+    bool welcome = false;
 };
 
 // What one download pass or Today action fetched, told when it has ended.
@@ -87,6 +104,11 @@ public:
     // The shown day's picture, decoded at the size of the label.
     QLabel *pictureView() const { return pictureViewOutlet; }
     void setPictureView(QLabel *view) { pictureViewOutlet = view; }
+    // The status line, and the first start's welcome row.
+    QLabel *statusTextField() const { return statusTextFieldOutlet; }
+    void setStatusTextField(QLabel *field) { statusTextFieldOutlet = field; }
+    QWidget *welcomeRow() const { return welcomeRowOutlet; }
+    void setWelcomeRow(QWidget *row) { welcomeRowOutlet = row; }
 
     // The outlets are connected (the popover's view was made, possibly long after start-up):
     // shows what the controller holds.
@@ -106,6 +128,23 @@ public:
     void wallpaperInfoButtonClicked(QObject *sender);
     void launchPreferencesWindow(QObject *sender);
     void quitApplication(QObject *sender);
+    // The welcome row's buttons: turn the daily cycle on (download, change, launch at login)
+    // and run a pass; or leave it off. Either way the row goes for good.
+    void turnOn(QObject *sender);
+    void notNow(QObject *sender);
+
+    // What the status line tells; the download schedule keeps it.
+    void setStatus(const PopoverState::Status &status);
+    // Offers the welcome row, or takes it away.
+    void setWelcomeShown(bool shown);
+    // The neighbours of the day shown, searched again in the storage place as it is now.
+    void refreshNeighbours();
+    // Queues, after what is queued: the day shown in the storage place as it is now, else
+    // today, else only its neighbours found again. For a change of folder or region.
+    void showDayInCurrentPlace();
+    bool isTodayActionPending() const { return todayActionsPending > 0; }
+    // The text of a status line.
+    static QString statusText(const PopoverState::Status &status);
 
     // Shows day `date` when it is stored: controls, remembered date, desktop picture and the
     // neighbours. False, with nothing changed, when it is not stored.
@@ -142,6 +181,10 @@ signals:
     void popoverStateChanged();
     // A download pass or Today action has ended, its jump included.
     void fetchFinished(const FetchReport &report);
+    // downloadWallpapers queued a pass.
+    void downloadQueued();
+    // A download pass or Today action starts asking the archive.
+    void fetchStarted(bool downloadPass);
 
 private:
     struct StoragePlace
@@ -155,7 +198,10 @@ private:
     // The blocking part that fetches days `first` to `last` into the storage place, telling
     // `report` what it did, or none when there is no place.
     SerialWorkQueue::Blocking fetchDays(qsizetype first, qsizetype last,
-                                        const std::shared_ptr<FetchReport> &report);
+                                        const std::shared_ptr<FetchReport> &report,
+                                        const BingPictureManager::FetchOptions &options = {});
+    // What a download pass fetches: no pictures on a metered connection unless allowed.
+    BingPictureManager::FetchOptions passOptions() const;
     void findNeighbours(const QString &date, const QString &folder, const QString &region);
     // Moves the days older than "KeepPicturesDays" to the trash, never the shown or the
     // remembered one.
@@ -166,6 +212,9 @@ private:
     void showTodayButton();
     void showPreview();
     void previewLoaded(QImage image);
+    void showStatusLine();
+    void showWelcome();
+    void showEmptyHint();
 
     QTimer timerTask;
     std::unique_ptr<BingPictureManager> bingPictureManager;
@@ -177,8 +226,11 @@ private:
     QPointer<QLabel> dateTextFieldOutlet;
     QPointer<QPushButton> wallpaperInfoButtonOutlet;
     QPointer<QLabel> pictureViewOutlet;
+    QPointer<QLabel> statusTextFieldOutlet;
+    QPointer<QWidget> welcomeRowOutlet;
 
     PopoverState state;
+    int todayActionsPending = 0;
     StatusBarServices services;
     SerialWorkQueue queue;
     PreviewLoader previews;

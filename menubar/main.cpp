@@ -2,9 +2,15 @@
 #include "ApplicationTranslations.h"
 #include "Bundle.h"
 #include "DesktopWorkspace.h"
+#include "DownloadScheduler.h"
 #include "HeapTrimmer.h"
+#include "LocalTimeZoneMonitor.h"
+#include "LogindSleepMonitor.h"
 #include "MainInterface.h"
 #include "NetworkHttpClient.h"
+#include "PreferenceReactions.h"
+#include "QtNetworkStatus.h"
+#include "SystemClock.h"
 #include "WindowActivationPolicy.h"
 #include "XdgAutostartLoginItems.h"
 #include "chooser/WallpaperBackendChooser.h"
@@ -53,9 +59,16 @@ int main(int argc, char *argv[])
     WindowActivationPolicy activationPolicy;
     DesktopWorkspace workspace;
     XdgAutostartLoginItems loginItems(Bundle::loginItemExecutablePath(Bundle::bundlePath()));
+    // The moments beside the hourly timer: network, resume, the new day, the time zone.
+    QtNetworkStatus network;
+    LogindSleepMonitor sleep;
+    LocalTimeZoneMonitor timeZone;
+    SystemClock clock;
 
-    MainInterface interface(
-        {httpClient, *wallpaperBackend, activationPolicy, workspace, loginItems});
+    MainInterface interface({httpClient, *wallpaperBackend, activationPolicy, workspace, loginItems,
+                             ArchiveSettings::fromBuild(), &network});
+    DownloadScheduler scheduler(interface.controller(), {clock, network, sleep, timeZone});
+    PreferenceReactions reactions(interface.controller(), scheduler, network);
     QObject::connect(&service, &ApplicationService::activationRequested, &app, [&interface] {
         if (StatusBarView *view = interface.delegate().statusBarView())
             view->showPopover();

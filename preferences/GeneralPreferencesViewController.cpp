@@ -1,7 +1,7 @@
 #include "GeneralPreferencesViewController.h"
 
 #include "ActivationPolicy.h"
-#include "Bundle.h"
+#include "DailyCycleSwitches.h"
 #include "LoginItemService.h"
 #include "MenuItem.h"
 #include "PathButton.h"
@@ -186,10 +186,8 @@ void GeneralPreferencesViewController::selectRegionItem(const QString &code)
 
 void GeneralPreferencesViewController::toggleLaunchOnSystemStartup(QObject *sender)
 {
-    const bool on = isOn(sender);
     // Stored first: a registration that fails still keeps the user's choice.
-    SharedPreferences::setBool(Key::willLaunchOnSystemStartup, on);
-    loginItems.setLoginItemEnabled(Bundle::loginItemIdentifier(), on);
+    DailyCycleSwitches::setLaunchOnSystemStartup(loginItems, isOn(sender));
 }
 
 void GeneralPreferencesViewController::toggleDockIcon(QObject *sender)
@@ -202,14 +200,14 @@ void GeneralPreferencesViewController::toggleDockIcon(QObject *sender)
 void GeneralPreferencesViewController::toggleDownload(QObject *sender)
 {
     const bool on = isOn(sender);
-    SharedPreferences::setBool(Key::willAutoDownloadNewImages, on);
+    DailyCycleSwitches::setAutoDownload(on);
     // The automatic change keeps its mark and its stored value while it is unavailable.
     autoChangeWallpaperCheckButton->setEnabled(on);
 }
 
 void GeneralPreferencesViewController::toggleChangeWallpaper(QObject *sender)
 {
-    SharedPreferences::setBool(Key::willAutoChangeWallpaper, isOn(sender));
+    DailyCycleSwitches::setAutoChangeWallpaper(isOn(sender));
 }
 
 void GeneralPreferencesViewController::selectRegion(QObject *sender)

@@ -99,6 +99,11 @@ void SharedPreferences::removeAllPreferences()
         emit changes().changed(key);
 }
 
+bool SharedPreferences::hasStoredValues()
+{
+    return !store().allKeys().isEmpty();
+}
+
 PreferenceChanges &SharedPreferences::changes()
 {
     static PreferenceChanges notifier;

@@ -68,6 +68,8 @@ public:
 
     // Removes every value the application stored, and tells changes() of each.
     static void removeAllPreferences();
+    // Whether the store holds any value at all; none on the very first start.
+    static bool hasStoredValues();
 
     // The process's one notifier of changed preferences; made on first use, on the main thread.
     static PreferenceChanges &changes();

@@ -347,6 +347,26 @@
         <source>Shows the nearest later day with a stored picture (Right)</source>
         <translation>Zeigt den nächsten späteren Tag mit gespeichertem Bild (Pfeil nach rechts)</translation>
     </message>
+    <message>
+        <source>Keep my desktop fresh every day</source>
+        <translation>Mein Hintergrundbild jeden Tag erneuern</translation>
+    </message>
+    <message>
+        <source>Download every day&apos;s picture, show it, and start at login</source>
+        <translation>Jeden Tag das Bild laden, es zeigen und bei der Anmeldung starten</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Einschalten</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+    <message>
+        <source>Leave the daily pictures off for now</source>
+        <translation>Die täglichen Bilder vorerst auslassen</translation>
+    </message>
 </context>
 <context>
     <name>StatusBarViewController</name>
@@ -365,6 +385,28 @@
     <message>
         <source>Picture of the day</source>
         <translation>Bild des Tages</translation>
+    </message>
+    <message>
+        <source>Fetching…</source>
+        <translation>Wird geladen…</translation>
+    </message>
+    <message>
+        <source>Updated %1</source>
+        <translation>Aktualisiert um %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the picture archive — next try %1</source>
+        <translation>Das Bildarchiv ist nicht erreichbar – nächster Versuch um %1</translation>
+    </message>
+    <message>
+        <source>Automatic download is off</source>
+        <translation>Automatisches Herunterladen ist aus</translation>
+    </message>
+    <message>
+        <source>No picture yet.
+Today ! fetches today&apos;s picture.</source>
+        <translation>Noch kein Bild.
+Heute! holt das Bild von heute.</translation>
     </message>
 </context>
 </TS>

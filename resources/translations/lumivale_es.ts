@@ -347,6 +347,26 @@
         <source>Shows the nearest later day with a stored picture (Right)</source>
         <translation>Muestra el día siguiente más cercano con una imagen guardada (flecha derecha)</translation>
     </message>
+    <message>
+        <source>Keep my desktop fresh every day</source>
+        <translation>Renovar mi escritorio cada día</translation>
+    </message>
+    <message>
+        <source>Download every day&apos;s picture, show it, and start at login</source>
+        <translation>Descargar la imagen de cada día, mostrarla e iniciar al acceder</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ahora no</translation>
+    </message>
+    <message>
+        <source>Leave the daily pictures off for now</source>
+        <translation>Dejar desactivadas las imágenes diarias por ahora</translation>
+    </message>
 </context>
 <context>
     <name>StatusBarViewController</name>
@@ -365,6 +385,28 @@
     <message>
         <source>Picture of the day</source>
         <translation>Imagen del día</translation>
+    </message>
+    <message>
+        <source>Fetching…</source>
+        <translation>Obteniendo…</translation>
+    </message>
+    <message>
+        <source>Updated %1</source>
+        <translation>Actualizado a las %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the picture archive — next try %1</source>
+        <translation>No se puede acceder al archivo de imágenes: próximo intento a las %1</translation>
+    </message>
+    <message>
+        <source>Automatic download is off</source>
+        <translation>La descarga automática está desactivada</translation>
+    </message>
+    <message>
+        <source>No picture yet.
+Today ! fetches today&apos;s picture.</source>
+        <translation>Todavía no hay imagen.
+¡Hoy! obtiene la imagen de hoy.</translation>
     </message>
 </context>
 </TS>

@@ -347,6 +347,26 @@
         <source>Shows the nearest later day with a stored picture (Right)</source>
         <translation>Affiche le jour suivant le plus proche ayant une image enregistrée (flèche droite)</translation>
     </message>
+    <message>
+        <source>Keep my desktop fresh every day</source>
+        <translation>Renouveler mon fond d’écran chaque jour</translation>
+    </message>
+    <message>
+        <source>Download every day&apos;s picture, show it, and start at login</source>
+        <translation>Télécharger l’image de chaque jour, l’afficher et démarrer à la connexion</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Pas maintenant</translation>
+    </message>
+    <message>
+        <source>Leave the daily pictures off for now</source>
+        <translation>Laisser les images du jour désactivées pour l’instant</translation>
+    </message>
 </context>
 <context>
     <name>StatusBarViewController</name>
@@ -365,6 +385,28 @@
     <message>
         <source>Picture of the day</source>
         <translation>Image du jour</translation>
+    </message>
+    <message>
+        <source>Fetching…</source>
+        <translation>Récupération…</translation>
+    </message>
+    <message>
+        <source>Updated %1</source>
+        <translation>Mis à jour à %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the picture archive — next try %1</source>
+        <translation>Archive d’images injoignable — prochain essai à %1</translation>
+    </message>
+    <message>
+        <source>Automatic download is off</source>
+        <translation>Le téléchargement automatique est désactivé</translation>
+    </message>
+    <message>
+        <source>No picture yet.
+Today ! fetches today&apos;s picture.</source>
+        <translation>Pas encore d’image.
+Aujourd’hui&#xa0;! récupère l’image du jour.</translation>
     </message>
 </context>
 </TS>

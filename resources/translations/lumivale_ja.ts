@@ -347,6 +347,26 @@
         <source>Shows the nearest later day with a stored picture (Right)</source>
         <translation>画像が保存されている直後の日を表示します（右矢印キー）</translation>
     </message>
+    <message>
+        <source>Keep my desktop fresh every day</source>
+        <translation>デスクトップを毎日新しくする</translation>
+    </message>
+    <message>
+        <source>Download every day&apos;s picture, show it, and start at login</source>
+        <translation>毎日の画像をダウンロードして表示し、ログイン時に起動する</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>オンにする</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>今はしない</translation>
+    </message>
+    <message>
+        <source>Leave the daily pictures off for now</source>
+        <translation>毎日の画像を今はオフのままにする</translation>
+    </message>
 </context>
 <context>
     <name>StatusBarViewController</name>
@@ -365,6 +385,28 @@
     <message>
         <source>Picture of the day</source>
         <translation>その日の画像</translation>
+    </message>
+    <message>
+        <source>Fetching…</source>
+        <translation>取得中…</translation>
+    </message>
+    <message>
+        <source>Updated %1</source>
+        <translation>%1 に更新</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the picture archive — next try %1</source>
+        <translation>画像アーカイブに接続できません — 次の試行は %1</translation>
+    </message>
+    <message>
+        <source>Automatic download is off</source>
+        <translation>自動ダウンロードはオフです</translation>
+    </message>
+    <message>
+        <source>No picture yet.
+Today ! fetches today&apos;s picture.</source>
+        <translation>まだ画像がありません。
+「今日！」で今日の画像を取得します。</translation>
     </message>
 </context>
 </TS>

@@ -347,6 +347,26 @@
         <source>Shows the nearest later day with a stored picture (Right)</source>
         <translation>Mostra o próximo dia mais próximo com uma imagem salva (seta para a direita)</translation>
     </message>
+    <message>
+        <source>Keep my desktop fresh every day</source>
+        <translation>Renovar minha área de trabalho todo dia</translation>
+    </message>
+    <message>
+        <source>Download every day&apos;s picture, show it, and start at login</source>
+        <translation>Baixar a imagem de cada dia, mostrá-la e iniciar ao entrar</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Ativar</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Agora não</translation>
+    </message>
+    <message>
+        <source>Leave the daily pictures off for now</source>
+        <translation>Deixar as imagens diárias desligadas por enquanto</translation>
+    </message>
 </context>
 <context>
     <name>StatusBarViewController</name>
@@ -365,6 +385,28 @@
     <message>
         <source>Picture of the day</source>
         <translation>Imagem do dia</translation>
+    </message>
+    <message>
+        <source>Fetching…</source>
+        <translation>Buscando…</translation>
+    </message>
+    <message>
+        <source>Updated %1</source>
+        <translation>Atualizado às %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the picture archive — next try %1</source>
+        <translation>Não foi possível acessar o arquivo de imagens — próxima tentativa às %1</translation>
+    </message>
+    <message>
+        <source>Automatic download is off</source>
+        <translation>O download automático está desativado</translation>
+    </message>
+    <message>
+        <source>No picture yet.
+Today ! fetches today&apos;s picture.</source>
+        <translation>Ainda sem imagem.
+Hoje! busca a imagem de hoje.</translation>
     </message>
 </context>
 </TS>

@@ -347,6 +347,26 @@
         <source>Shows the nearest later day with a stored picture (Right)</source>
         <translation>显示最近的、已保存图片的后一天（右方向键）</translation>
     </message>
+    <message>
+        <source>Keep my desktop fresh every day</source>
+        <translation>每天让我的桌面焕然一新</translation>
+    </message>
+    <message>
+        <source>Download every day&apos;s picture, show it, and start at login</source>
+        <translation>每天下载并显示当天的图片，并在登录时启动</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>以后再说</translation>
+    </message>
+    <message>
+        <source>Leave the daily pictures off for now</source>
+        <translation>暂时不开启每日图片</translation>
+    </message>
 </context>
 <context>
     <name>StatusBarViewController</name>
@@ -365,6 +385,28 @@
     <message>
         <source>Picture of the day</source>
         <translation>当日图片</translation>
+    </message>
+    <message>
+        <source>Fetching…</source>
+        <translation>正在获取…</translation>
+    </message>
+    <message>
+        <source>Updated %1</source>
+        <translation>已于 %1 更新</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the picture archive — next try %1</source>
+        <translation>无法连接图片存档 — 下次尝试：%1</translation>
+    </message>
+    <message>
+        <source>Automatic download is off</source>
+        <translation>自动下载已关闭</translation>
+    </message>
+    <message>
+        <source>No picture yet.
+Today ! fetches today&apos;s picture.</source>
+        <translation>还没有图片。
+点击“今天！”获取今天的图片。</translation>
     </message>
 </context>
 </TS>

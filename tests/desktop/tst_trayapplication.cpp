@@ -172,6 +172,12 @@ void tst_TrayApplication::firstStartShowsTodayOnTheDesktop()
     const QRect icon = trayIcon()->geometry;
     QVERIFY2(icon.right() >= 1280 - 64,
              qPrintable(QStringLiteral("icon at %1,%2").arg(icon.x()).arg(icon.y())));
+    // A first start opens the popover by itself, under the icon, to offer the welcome row.
+    QTRY_VERIFY_WITH_TIMEOUT(popover().has_value(), 10000);
+    const QRect opened = popover()->geometry;
+    QVERIFY2(opened.top() >= icon.bottom() && opened.left() <= icon.center().x() &&
+                 opened.right() >= icon.center().x(),
+             qPrintable(QStringLiteral("popover at %1,%2").arg(opened.x()).arg(opened.y())));
 
     // The Today action of a first start stores today's picture and paints it on the root.
     const QString picture =
@@ -182,6 +188,10 @@ void tst_TrayApplication::firstStartShowsTodayOnTheDesktop()
     QTRY_VERIFY_WITH_TIMEOUT(
         DesktopPixels::looksLike(DesktopPixels::grab().pixelColor(640, 512), todayColour), 15000);
     QCOMPARE(application->state(), QProcess::Running);
+
+    // A click on the icon closes it, and it does not open by itself again.
+    clickAt(icon.center());
+    QTRY_VERIFY_WITH_TIMEOUT(!popover().has_value(), 5000);
 }
 
 void tst_TrayApplication::clickOnTheIconTogglesThePopover()

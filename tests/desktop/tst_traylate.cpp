@@ -10,18 +10,60 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <optional>
+
 namespace {
 
 const QColor todayColour(30, 160, 90);
 
+QString run(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    process.waitForFinished(5000);
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// The application's mapped windows: the icon once docked, the popover while it is open.
+QList<QRect> visibleWindows()
+{
+    QList<QRect> windows;
+    for (const QString &id : run({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                  QStringLiteral("--classname"), QStringLiteral("Lumivale")})
+                                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        QRect rect;
+        for (const QString &line :
+             run({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id})
+                 .split(QLatin1Char('\n'))) {
+            const int value = line.section(QLatin1Char('='), 1).toInt();
+            if (line.startsWith(QLatin1String("X=")))
+                rect.moveLeft(value);
+            else if (line.startsWith(QLatin1String("Y=")))
+                rect.moveTop(value);
+            else if (line.startsWith(QLatin1String("WIDTH=")))
+                rect.setWidth(value);
+            else if (line.startsWith(QLatin1String("HEIGHT=")))
+                rect.setHeight(value);
+        }
+        windows.append(rect);
+    }
+    return windows;
+}
+
 bool iconDocked()
 {
-    QProcess search;
-    search.start(QStringLiteral("xdotool"),
-                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                  QStringLiteral("--classname"), QStringLiteral("Lumivale")});
-    search.waitForFinished(5000);
-    return !search.readAllStandardOutput().trimmed().isEmpty();
+    for (const QRect &window : visibleWindows())
+        if (window.width() <= 64)
+            return true;
+    return false;
+}
+
+std::optional<QRect> popover()
+{
+    for (const QRect &window : visibleWindows())
+        if (window.width() > 200)
+            return window;
+    return std::nullopt;
 }
 
 void end(QProcess &process)
@@ -72,6 +114,11 @@ void tst_TrayLate::docksWhenATrayAppears()
         DesktopPixels::looksLike(DesktopPixels::grab().pixelColor(640, 512), todayColour), 15000);
     QVERIFY(!iconDocked());
     QCOMPARE(application.state(), QProcess::Running);
+    // With no icon to hang from, the first start's popover opened at the top right.
+    const auto open = popover();
+    QVERIFY(open);
+    QVERIFY2(open->top() < 64 && open->right() > 1280 - 64,
+             qPrintable(QStringLiteral("popover at %1,%2").arg(open->x()).arg(open->y())));
 
     QProcess tray;
     tray.start(QStringLiteral("trayer"),

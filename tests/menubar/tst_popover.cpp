@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QSignalSpy>
 
 class PopoverTest : public QObject
@@ -14,6 +15,7 @@ private slots:
     void placement_data();
     void placement();
     void escapeAsksToClose();
+    void staysHangingWhenItsContentGrows();
 };
 
 void PopoverTest::placement_data()
@@ -54,6 +56,27 @@ void PopoverTest::escapeAsksToClose()
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&popover, &escape);
     QCOMPARE(closeRequested.size(), 1);
+}
+
+// Content that grows while the popover is shown (a description arriving, the welcome row going)
+// resizes it; it stays hanging from the icon instead of wherever a window manager puts it.
+void PopoverTest::staysHangingWhenItsContentGrows()
+{
+    Popover popover;
+    auto *content = new QWidget;
+    content->setFixedSize(300, 200);
+    popover.setContentView(content);
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    // An icon at the bottom right: the popover sits above it, its bottom edge fixed.
+    const QRect anchor(screen.right() - 30, screen.bottom() - 20, 20, 20);
+    popover.showRelativeToRect(anchor);
+    QVERIFY(popover.isVisible());
+    const int bottom = popover.geometry().bottom();
+
+    content->setFixedSize(300, 260);
+    QTRY_COMPARE(popover.height(), 262);
+    QCOMPARE(popover.geometry().bottom(), bottom);
+    QCOMPARE(popover.pos(), Popover::placement(anchor, popover.size(), screen));
 }
 
 LUMIVALE_TEST_MAIN_WITH(QApplication, PopoverTest)

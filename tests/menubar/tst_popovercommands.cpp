@@ -111,6 +111,7 @@ void PopoverCommandsTest::theMenuStepsBeforeThePopoverWasEverOpened()
 
     earlier->trigger();
     QCOMPARE(shownDate(), DateText::fromDate(earliest));
+    QTRY_VERIFY(interface->controller().pictureManager().wallpaperApplier().isIdle());
     QCOMPARE(backend->calls.last().picture,
              BingPictureManager::imageFilePath(folder, DateText::fromDate(earliest), {}));
     // The earliest day: nothing before it. The controller still remembers the day it found
@@ -118,6 +119,7 @@ void PopoverCommandsTest::theMenuStepsBeforeThePopoverWasEverOpened()
     QVERIFY(!earlier->isEnabled());
     const qsizetype applied = backend->calls.size();
     earlier->trigger();
+    QTRY_VERIFY(interface->controller().pictureManager().wallpaperApplier().isIdle());
     QCOMPARE(backend->calls.size(), applied);
     QVERIFY(!interface->popover().isContentLoaded());
 
@@ -152,7 +154,15 @@ void PopoverCommandsTest::theMenuFollowsTheButtons()
     QTRY_VERIFY(!button("todayButton")->isEnabled());
     QVERIFY(!menuItem("todayAction")->isEnabled());
     QVERIFY(same());
-    QVERIFY(finished.wait(15000));
+    // The start-up's pass may end first; the Today action's own report is the one to wait for.
+    const auto todayEnded = [&finished] {
+        for (const QList<QVariant> &signal : std::as_const(finished)) {
+            if (!signal.first().value<FetchReport>().downloadPass)
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(todayEnded(), 15000);
     QVERIFY(menuItem("todayAction")->isEnabled());
     QVERIFY(same());
 }
@@ -189,8 +199,10 @@ void PopoverCommandsTest::keysStepDaysInThePopover()
 
     press(Qt::Key_Right);
     QCOMPARE(shownDate(), DateText::fromDate(latest));
+    QTRY_VERIFY(interface->controller().pictureManager().wallpaperApplier().isIdle());
     const qsizetype applied = backend->calls.size();
     press(Qt::Key_Right); // nothing later
+    QTRY_VERIFY(interface->controller().pictureManager().wallpaperApplier().isIdle());
     QCOMPARE(backend->calls.size(), applied);
     press(Qt::Key_Left);
     press(Qt::Key_Left);

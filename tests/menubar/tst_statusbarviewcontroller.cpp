@@ -665,9 +665,8 @@ void StatusBarViewControllerTest::todayButtonWhileFetching()
                       {FakeArchive::FaultKind::DelayHeaders, 200, 400, 0, {}});
 
     controller->today(todayButton);
-    // Queued: nothing changes until the item runs.
-    QVERIFY(todayButton->isEnabled());
-    QTRY_VERIFY(!todayButton->isEnabled());
+    // The button tells from the click on, before the queued action runs.
+    QVERIFY(!todayButton->isEnabled());
     QCOMPARE(todayButton->text(), QStringLiteral("Fetching..."));
     // The main thread keeps working while the archive answers slowly.
     QTRY_VERIFY(!archive->requests().isEmpty());

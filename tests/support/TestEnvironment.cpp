@@ -28,6 +28,8 @@ TestEnvironment::TestEnvironment()
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     // No session bus of the user's: a test that needs one starts its own.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QFile::encodeName(base) + "/no-bus");
+    // Nor the machine's system bus, whose logind and NetworkManager would drive the schedule.
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + QFile::encodeName(base) + "/no-system-bus");
 }
 
 bool TestEnvironment::inPreparedSession()

@@ -2,8 +2,9 @@
 
 #include <QTemporaryDir>
 
-// Points HOME and the XDG folders at a private temporary folder for the life of the object
-// and drops proxy settings, so tests never touch the user's files, settings or desktop.
+// Points HOME and the XDG folders at a private temporary folder for the life of the object,
+// the session and system buses at nothing, and drops proxy settings, so tests never touch the
+// user's files, settings, desktop or system services.
 // Inside a desktop session that a test script has already made private
 // (LUMIVALE_TEST_SESSION=1), the session's folders are kept.
 class TestEnvironment

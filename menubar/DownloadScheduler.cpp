@@ -1,0 +1,216 @@
+#include "DownloadScheduler.h"
+
+#include "SharedPreferences.h"
+
+#include <QLoggingCategory>
+#include <QTimeZone>
+
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcSchedule, "lumivale.schedule", QtWarningMsg)
+
+using namespace std::chrono;
+using Kind = PopoverState::Status::Kind;
+
+namespace {
+
+constexpr seconds firstRetry{30};
+constexpr seconds longestRetry{30 * 60};
+
+milliseconds until(const QDateTime &from, const QDateTime &to)
+{
+    return milliseconds(std::max<qint64>(0, from.msecsTo(to)));
+}
+
+} // namespace
+
+DownloadScheduler::DownloadScheduler(StatusBarViewController &controllerIn,
+                                     const Sources &sourcesIn, QObject *parent)
+    : QObject(parent), controller(controllerIn), sources(sourcesIn),
+      retryAlarm(sources.clock.makeAlarm(ScheduleClock::Precision::Seconds)),
+      newDayAlarm(sources.clock.makeAlarm(ScheduleClock::Precision::Exact))
+{
+    connect(&controller, &StatusBarViewController::downloadQueued, this,
+            &DownloadScheduler::passQueued);
+    connect(&controller, &StatusBarViewController::fetchStarted, this,
+            &DownloadScheduler::fetchStarted);
+    connect(&controller, &StatusBarViewController::fetchFinished, this,
+            &DownloadScheduler::fetchFinished);
+    connect(&sources.network, &NetworkStatus::reachabilityChanged, this,
+            &DownloadScheduler::reachabilityChanged);
+    connect(&sources.network, &NetworkStatus::meteredChanged, this, [this](bool metered) {
+        // Off a metered connection the pictures that were left out come now.
+        if (!metered)
+            requestPass(Moment::PicturesAllowed);
+    });
+    connect(&sources.sleep, &SleepMonitor::resumed, this, &DownloadScheduler::resumed);
+    connect(&sources.timeZone, &TimeZoneMonitor::timeZoneChanged, this,
+            &DownloadScheduler::timeZoneChanged);
+    connect(retryAlarm.get(), &ScheduleAlarm::fired, this, &DownloadScheduler::retryDue);
+    connect(newDayAlarm.get(), &ScheduleAlarm::fired, this, &DownloadScheduler::newDayDue);
+    armNewDay();
+    updateStatus();
+}
+
+DownloadScheduler::~DownloadScheduler() = default;
+
+seconds DownloadScheduler::retryDelay(int failures)
+{
+    const int doublings = std::clamp(failures - 1, 0, 16);
+    return std::min(seconds(firstRetry.count() << doublings), longestRetry);
+}
+
+void DownloadScheduler::requestPass(Moment moment)
+{
+    const int waiting = pendingPasses - (passRunning ? 1 : 0);
+    // A waiting pass reads the preferences when it starts, so it serves every moment.
+    const bool absorbed =
+        waiting > 0 || (passRunning && moment != Moment::PlaceChanged) || retryAt.has_value();
+    qCDebug(lcSchedule) << "pass for" << int(moment) << (absorbed ? "absorbed" : "queued");
+    if (!absorbed)
+        controller.downloadWallpapers();
+}
+
+void DownloadScheduler::downloadSwitched(bool on)
+{
+    if (!on) {
+        // A pass with download off fetches nothing, so nothing is retried.
+        cancelRetry();
+        failures = 0;
+        if (lastPass.kind == Kind::Unreachable)
+            lastPass = {};
+        updateStatus();
+        return;
+    }
+    updateStatus();
+    requestPass(Moment::DownloadOn);
+}
+
+void DownloadScheduler::passQueued()
+{
+    ++pendingPasses;
+}
+
+void DownloadScheduler::fetchStarted(bool downloadPass)
+{
+    if (downloadPass)
+        passRunning = true;
+    fetching = true;
+    updateStatus();
+}
+
+void DownloadScheduler::fetchFinished(const FetchReport &report)
+{
+    fetching = false;
+    if (!report.downloadPass) {
+        todayUnanswered = report.queried && report.answered == 0;
+        updateStatus();
+        return;
+    }
+    pendingPasses = std::max(0, pendingPasses - 1);
+    passRunning = false;
+    if (!report.queried) {
+        cancelRetry();
+        failures = 0;
+    } else if (report.answered > 0) {
+        // Back to the hourly rhythm.
+        cancelRetry();
+        failures = 0;
+        lastPass = {Kind::Updated, sources.clock.now()};
+    } else {
+        ++failures;
+        const seconds delay = retryDelay(failures);
+        retryAt = sources.clock.now().addSecs(delay.count());
+        retryAlarm->start(delay);
+        failedWhileReachable = sources.network.isReachable();
+        lastPass = {Kind::Unreachable, *retryAt};
+        qCDebug(lcSchedule) << "unanswered pass" << failures << "retry in" << delay.count() << "s";
+    }
+    updateStatus();
+}
+
+void DownloadScheduler::reachabilityChanged(bool reachable)
+{
+    if (!reachable)
+        return;
+    repeatUnansweredToday();
+    // The wait was for this network: the retry comes now, and a further failure waits longer.
+    if (retryAt && !failedWhileReachable && pendingPasses == 0) {
+        cancelRetry();
+        controller.downloadWallpapers();
+        return;
+    }
+    requestPass(Moment::NetworkUp);
+}
+
+void DownloadScheduler::resumed()
+{
+    // The alarm's timer stood still while the system slept.
+    armNewDay();
+    repeatUnansweredToday();
+    requestPass(Moment::Resume);
+}
+
+void DownloadScheduler::timeZoneChanged()
+{
+    const QDate before = day;
+    armNewDay();
+    if (day != before)
+        requestPass(Moment::NewDay);
+}
+
+void DownloadScheduler::retryDue()
+{
+    retryAt.reset();
+    // A pass that waits or runs gives the answer the retry would.
+    if (pendingPasses == 0)
+        controller.downloadWallpapers();
+}
+
+void DownloadScheduler::newDayDue()
+{
+    const QDateTime now = sources.clock.now();
+    if (now < newDayAt) {
+        newDayAlarm->start(until(now, newDayAt));
+        return;
+    }
+    armNewDay();
+    requestPass(Moment::NewDay);
+}
+
+void DownloadScheduler::armNewDay()
+{
+    const QDateTime now = sources.clock.now();
+    day = now.date();
+    // The first moment of the next day, which is not always 00:00 (some zones skip midnight).
+    const QDate next = day.addDays(1);
+    newDayAt = now.timeSpec() == Qt::TimeZone ? next.startOfDay(now.timeZone()) : next.startOfDay();
+    // Zone data that gives no later start would make the alarm fire at once, again and again.
+    if (!newDayAt.isValid() || newDayAt <= now)
+        newDayAt = now.addSecs(3600);
+    newDayAlarm->start(until(now, newDayAt));
+}
+
+void DownloadScheduler::cancelRetry()
+{
+    retryAlarm->stop();
+    retryAt.reset();
+}
+
+void DownloadScheduler::repeatUnansweredToday()
+{
+    if (!todayUnanswered || controller.isTodayActionPending())
+        return;
+    todayUnanswered = false;
+    controller.jumpToToday();
+}
+
+void DownloadScheduler::updateStatus()
+{
+    PopoverState::Status status = lastPass;
+    if (fetching)
+        status = {Kind::Fetching, {}};
+    else if (!SharedPreferences::boolValue(SharedPreferences::Key::willAutoDownloadNewImages))
+        status = {Kind::DownloadOff, {}};
+    controller.setStatus(status);
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "NetworkStatus.h"
+#include "ScheduleClock.h"
+#include "SleepMonitor.h"
+#include "StatusBarViewController.h"
+#include "TimeZoneMonitor.h"
+
+#include <QDateTime>
+#include <QObject>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+// The moments, beside the hourly timer, at which the controller's download pass runs: the
+// network coming back, resume from suspend, a new local day, changes of preference (told by
+// PreferenceReactions), and retries after a pass that got no answer from the archive (30 s,
+// doubling, at most 30 min) until one gets answers. Every pass goes through downloadWallpapers.
+//
+// A pass that waits in the queue absorbs every request; a running one absorbs all but a change
+// of folder or region (it fetches for the old place). A waiting retry absorbs every request:
+// nothing retries faster than the backoff. Only a network that comes back ends that wait, and
+// only when the unanswered pass ended while the network was down; a pass that fails with the
+// network up waits its whole turn, so a flapping network cannot drive passes.
+//
+// A Today action that got no answer runs again when the network comes back or the system
+// resumes. The schedule also keeps the popover's status line.
+class DownloadScheduler : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Moment { NetworkUp, Resume, NewDay, DownloadOn, PlaceChanged, PicturesAllowed };
+
+    struct Sources
+    {
+        ScheduleClock &clock;
+        NetworkStatus &network;
+        SleepMonitor &sleep;
+        TimeZoneMonitor &timeZone;
+    };
+
+    // Listens to the controller and the sources from now on, and arms the new day's alarm.
+    DownloadScheduler(StatusBarViewController &controller, const Sources &sources,
+                      QObject *parent = nullptr);
+    ~DownloadScheduler() override;
+
+    // A pass for `moment`, unless one that waits, runs or retries absorbs it.
+    void requestPass(Moment moment);
+    // Automatic download was turned on (a pass) or off (no retry waits any more).
+    void downloadSwitched(bool on);
+
+    // When the waiting retry runs; none while no retry waits.
+    std::optional<QDateTime> nextRetry() const { return retryAt; }
+    // When the next local day begins, as the alarm has it.
+    QDateTime nextNewDay() const { return newDayAt; }
+    // The wait after the `failures`-th unanswered pass in a row (counted from 1).
+    static std::chrono::seconds retryDelay(int failures);
+
+private:
+    void passQueued();
+    void fetchStarted(bool downloadPass);
+    void fetchFinished(const FetchReport &report);
+    void reachabilityChanged(bool reachable);
+    void resumed();
+    void timeZoneChanged();
+    void retryDue();
+    void newDayDue();
+    void armNewDay();
+    void cancelRetry();
+    // The Today action once more, when its last run got no answer.
+    void repeatUnansweredToday();
+    void updateStatus();
+
+    StatusBarViewController &controller;
+    Sources sources;
+    std::unique_ptr<ScheduleAlarm> retryAlarm;
+    std::unique_ptr<ScheduleAlarm> newDayAlarm;
+
+    // Passes queued and not yet ended, the running one included.
+    int pendingPasses = 0;
+    bool passRunning = false;
+    // A pass or the Today action is asking the archive.
+    bool fetching = false;
+    // Unanswered passes in a row.
+    int failures = 0;
+    std::optional<QDateTime> retryAt;
+    bool failedWhileReachable = true;
+    bool todayUnanswered = false;
+    QDate day;
+    QDateTime newDayAt;
+    // What the last pass that asked the archive did.
+    PopoverState::Status lastPass;
+};

@@ -1,0 +1,307 @@
+// The schedule's real sources on a private system bus: Qt's NetworkManager backend of
+// QNetworkInformation and the logind monitor, talking to stand-in services because no
+// NetworkManager or logind can run here (networkmanager_standin.cpp, login1_standin.cpp). The
+// controller, the schedule and the loopback archive are real. Runs inside
+// tests/desktop/harness/run-session systembus.
+#include "DateText.h"
+#include "DownloadScheduler.h"
+#include "FakeArchive.h"
+#include "LocalTimeZoneMonitor.h"
+#include "LogindSleepMonitor.h"
+#include "NetworkHttpClient.h"
+#include "PreferenceReactions.h"
+#include "QtNetworkStatus.h"
+#include "RecordingWallpaperBackend.h"
+#include "SharedPreferences.h"
+#include "StandInProcess.h"
+#include "StandInServices.h"
+#include "StatusBarViewController.h"
+#include "SystemClock.h"
+#include "TestEnvironment.h"
+#include "TestPictures.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QNetworkInformation>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using Key = SharedPreferences::Key;
+using Reachability = QNetworkInformation::Reachability;
+
+class SystemMomentsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void networkInformationReadsTheStandIn_data();
+    void networkInformationReadsTheStandIn();
+    void networkBackAfterAnOfflineStart();
+    void resumeRunsAPass();
+    void meteredPassStoresAnswersOnly();
+
+private:
+    void make(const QString &origin);
+    FetchReport nextPass();
+    void serveDays(FakeArchive &server);
+    int files(const char *pattern) const;
+
+    StandInProcess networkManager;
+    StandInProcess login;
+    std::unique_ptr<QtNetworkStatus> network;
+    LogindSleepMonitor sleep;
+    LocalTimeZoneMonitor timeZone;
+    SystemClock clock;
+    QTemporaryDir folder;
+    NetworkHttpClient http;
+    RecordingWallpaperBackend backend;
+    RecordingActivationPolicy policy;
+    RecordingWorkspace workspace;
+    RecordingLoginItems loginItems;
+    std::unique_ptr<StatusBarViewController> controller;
+    std::unique_ptr<DownloadScheduler> scheduler;
+    std::unique_ptr<PreferenceReactions> reactions;
+    std::unique_ptr<QSignalSpy> finished;
+    std::unique_ptr<QSignalSpy> queued;
+    qsizetype passesSeen = 0;
+};
+
+void SystemMomentsTest::initTestCase()
+{
+    QVERIFY2(TestEnvironment::inPreparedSession(),
+             "run inside tests/desktop/harness/run-session systembus");
+    QVERIFY(!qEnvironmentVariableIsEmpty("DBUS_SYSTEM_BUS_ADDRESS"));
+    // Disconnected, on a metered device: what the backend reads when it loads.
+    QVERIFY(networkManager.start(QStringLiteral(LUMIVALE_NETWORKMANAGER_STANDIN),
+                                 {QStringLiteral("20"), QStringLiteral("1")}));
+    QVERIFY(login.start(QStringLiteral(LUMIVALE_LOGIN1_STANDIN)));
+    network = std::make_unique<QtNetworkStatus>();
+    QVERIFY(network->isKnown());
+    QNetworkInformation *information = QNetworkInformation::instance();
+    QCOMPARE(information->backendName(), QStringLiteral("networkmanager"));
+    QCOMPARE(information->reachability(), Reachability::Disconnected);
+    // Read from the device of the primary connection.
+    QVERIFY(information->isMetered());
+    QVERIFY(!network->isReachable());
+    QVERIFY(folder.isValid());
+}
+
+void SystemMomentsTest::cleanupTestCase()
+{
+    login.stop();
+    networkManager.stop();
+}
+
+void SystemMomentsTest::init()
+{
+    SharedPreferences::removeAllPreferences();
+    SharedPreferences::setString(Key::downloadedImagesStoragePath, folder.path());
+    SharedPreferences::setString(Key::currentSelectedImageDate, QStringLiteral("2001-01-01"));
+    SharedPreferences::setBool(Key::willAutoDownloadNewImages, true);
+    backend.attached = {{QStringLiteral("screen"), QRect(0, 0, 1280, 1024)}};
+    passesSeen = 0;
+}
+
+void SystemMomentsTest::cleanup()
+{
+    reactions.reset();
+    scheduler.reset();
+    finished.reset();
+    queued.reset();
+    controller.reset();
+    QDir(folder.path()).removeRecursively();
+    QDir().mkpath(folder.path());
+    SharedPreferences::removeAllPreferences();
+}
+
+void SystemMomentsTest::make(const QString &origin)
+{
+    controller = std::make_unique<StatusBarViewController>(
+        StatusBarServices{http, backend, policy, workspace, loginItems,
+                          ArchiveSettings{origin, origin}, network.get()});
+    finished =
+        std::make_unique<QSignalSpy>(controller.get(), &StatusBarViewController::fetchFinished);
+    queued =
+        std::make_unique<QSignalSpy>(controller.get(), &StatusBarViewController::downloadQueued);
+    scheduler = std::make_unique<DownloadScheduler>(
+        *controller, DownloadScheduler::Sources{clock, *network, sleep, timeZone});
+    reactions = std::make_unique<PreferenceReactions>(*controller, *scheduler, *network);
+}
+
+FetchReport SystemMomentsTest::nextPass()
+{
+    for (;;) {
+        for (qsizetype i = passesSeen; i < finished->size(); ++i) {
+            const auto report = finished->at(i).first().value<FetchReport>();
+            if (report.downloadPass) {
+                passesSeen = i + 1;
+                return report;
+            }
+        }
+        if (!finished->wait(30000)) {
+            qWarning("no download pass ended");
+            return {};
+        }
+    }
+}
+
+void SystemMomentsTest::serveDays(FakeArchive &server)
+{
+    QList<FakeArchive::Day> days;
+    for (int n = 0; n < 3; ++n) {
+        const QString path = QStringLiteral("/pictures/%1.jpg").arg(n);
+        days.append({DateText::today().addDays(-n).toString(QStringLiteral("yyyyMMdd")),
+                     QStringLiteral("Day %1").arg(n), QString(), path});
+        server.setResource(path, TestPictures::solid(QColor::fromHsv(n * 40, 200, 200)));
+    }
+    server.setDays(days);
+}
+
+int SystemMomentsTest::files(const char *pattern) const
+{
+    return int(QDir(folder.path()).entryList({QLatin1String(pattern)}, QDir::Files).size());
+}
+
+void SystemMomentsTest::networkInformationReadsTheStandIn_data()
+{
+    QTest::addColumn<uint>("state");        // NMState
+    QTest::addColumn<uint>("connectivity"); // NMConnectivityState
+    QTest::addColumn<uint>("metered");      // NMMetered
+    QTest::addColumn<Reachability>("reachability");
+    QTest::addColumn<bool>("portal");
+    QTest::addColumn<bool>("isMetered");
+
+    // Each row's state differs from the one before, so its change is seen arriving.
+    QTest::newRow("connected globally")
+        << 70u << 4u << 2u << Reachability::Online << false << false;
+    QTest::newRow("behind a captive portal")
+        << 60u << 2u << 2u << Reachability::Site << true << false;
+    QTest::newRow("disconnected") << 20u << 1u << 2u << Reachability::Disconnected << false
+                                  << false;
+    QTest::newRow("connected, metered") << 70u << 4u << 1u << Reachability::Online << false << true;
+    QTest::newRow("connecting, guessed metered")
+        << 40u << 0u << 3u << Reachability::Unknown << false << true;
+    QTest::newRow("local only, guessed not metered")
+        << 50u << 3u << 4u << Reachability::Local << false << false;
+}
+
+// The stand-in speaks what Qt's backend reads: the backend's readings follow its properties.
+void SystemMomentsTest::networkInformationReadsTheStandIn()
+{
+    QFETCH(uint, state);
+    QFETCH(uint, connectivity);
+    QFETCH(uint, metered);
+    QFETCH(Reachability, reachability);
+    QFETCH(bool, portal);
+    QFETCH(bool, isMetered);
+    QNetworkInformation *information = QNetworkInformation::instance();
+    QSignalSpy told(network.get(), &NetworkStatus::reachabilityChanged);
+
+    // The state last: once it is seen, the others were read before it.
+    networkManager.send("metered " + QByteArray::number(metered));
+    networkManager.send("connectivity " + QByteArray::number(connectivity));
+    networkManager.send("state " + QByteArray::number(state));
+    QTRY_COMPARE_WITH_TIMEOUT(information->reachability(), reachability, 10000);
+
+    QCOMPARE(information->isBehindCaptivePortal(), portal);
+    QCOMPARE(information->isMetered(), isMetered);
+    QCOMPARE(network->isMetered(), isMetered);
+    QCOMPARE(network->isReachable(), reachability == Reachability::Online);
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first().first().toBool(), reachability == Reachability::Online);
+}
+
+// An offline start: nothing listens at the archive's address and the network is down. The
+// pass gets no answer and a retry waits; the archive comes up, then the network: a pass runs,
+// long before the retry is due.
+void SystemMomentsTest::networkBackAfterAnOfflineStart()
+{
+    networkManager.send("metered 2");
+    networkManager.send("state 20");
+    QTRY_COMPARE_WITH_TIMEOUT(QNetworkInformation::instance()->reachability(),
+                              Reachability::Disconnected, 10000);
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    make(QStringLiteral("http://127.0.0.1:%1").arg(port));
+
+    controller->awakeFromNib();
+    const FetchReport offline = nextPass();
+    QVERIFY(offline.queried);
+    QCOMPARE(offline.answered, 0);
+    const std::optional<QDateTime> retry = scheduler->nextRetry();
+    QVERIFY(retry);
+
+    FakeArchive archive;
+    serveDays(archive);
+    QVERIFY(archive.listen(port));
+    QElapsedTimer sinceSignal;
+    sinceSignal.start();
+    networkManager.send("state 70");
+    const FetchReport back = nextPass();
+    QCOMPARE(back.answered, 17);
+    qInfo("network back to pass ended: %lld ms", sinceSignal.elapsed());
+    QVERIFY(QDateTime::currentDateTime() < *retry);
+    QVERIFY(!scheduler->nextRetry());
+    QCOMPARE(files("*.jpg"), 3);
+}
+
+void SystemMomentsTest::resumeRunsAPass()
+{
+    networkManager.send("state 70");
+    FakeArchive archive;
+    serveDays(archive);
+    QVERIFY(archive.listen());
+    make(archive.origin());
+    controller->awakeFromNib();
+    QVERIFY(nextPass().answered > 0);
+
+    // Going to sleep runs nothing; waking runs one pass.
+    login.send("sleep");
+    login.send("wake");
+    QVERIFY(nextPass().answered > 0);
+    QCOMPARE(queued->size(), 2);
+}
+
+void SystemMomentsTest::meteredPassStoresAnswersOnly()
+{
+    networkManager.send("state 70");
+    networkManager.send("metered 1");
+    QTRY_VERIFY_WITH_TIMEOUT(network->isMetered(), 10000);
+    FakeArchive archive;
+    serveDays(archive);
+    QVERIFY(archive.listen());
+    make(archive.origin());
+
+    controller->awakeFromNib();
+    QVERIFY(nextPass().answered > 0);
+    QCOMPARE(files("*.json"), 3);
+    QCOMPARE(files("*.jpg"), 0);
+
+    // Allowed on a metered connection, the pictures come at once.
+    SharedPreferences::setBool(Key::willDownloadOnMetered, true);
+    QVERIFY(nextPass().answered > 0);
+    QCOMPARE(files("*.jpg"), 3);
+    networkManager.send("metered 2");
+}
+
+int main(int argc, char *argv[])
+{
+    TestEnvironment environment;
+    QApplication app(argc, argv);
+    SystemMomentsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_systemmoments.moc"
