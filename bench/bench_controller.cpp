@@ -5,6 +5,7 @@
 // to the event loop.
 //
 //   lumivale-bench-controller FAKE_ARCHIVE_PROGRAM [--delay MS] [--rounds N] [--jumps N]
+#include "ArchiveProcess.h"
 #include "BenchGoals.h"
 #include "DateText.h"
 #include "DesktopWorkspace.h"
@@ -30,36 +31,6 @@
 #include <functional>
 
 namespace {
-
-// The fake archive as a child process, so that serving it costs this main thread nothing.
-struct Archive
-{
-    QProcess process;
-    QString origin;
-
-    bool start(const QString &program, const QStringList &arguments)
-    {
-        process.start(program,
-                      QStringList{QStringLiteral("--port"), QStringLiteral("0")} + arguments);
-        if (!process.waitForStarted(5000))
-            return false;
-        while (process.waitForReadyRead(30000)) {
-            const QByteArray line = process.readLine().trimmed();
-            if (line.startsWith("origin ")) {
-                origin = QString::fromLatin1(line.mid(7));
-                return true;
-            }
-        }
-        return false;
-    }
-    ~Archive()
-    {
-        process.terminate();
-        if (!process.waitForFinished(3000))
-            process.kill();
-        process.waitForFinished(1000);
-    }
-};
 
 // The largest time between two turns of the main thread's event loop while it is watched, with
 // a 1 ms beat.
@@ -170,7 +141,7 @@ int main(int argc, char *argv[])
     const int rounds = parser.value(QStringLiteral("rounds")).toInt();
     const int jumps = parser.value(QStringLiteral("jumps")).toInt();
 
-    Archive archive;
+    ArchiveProcess archive;
     if (!archive.start(parser.positionalArguments().first(),
                        {QStringLiteral("--generate"), QStringLiteral("17"),
                         QStringLiteral("--answer-delay"), QString::number(delay)})) {

@@ -5,6 +5,7 @@
 // memory a huge picture costs.
 //
 //   lumivale-bench-fetch FAKE_ARCHIVE_PROGRAM [--rounds N] [--delay-rounds N]
+#include "ArchiveProcess.h"
 #include "BenchGoals.h"
 #include "BingPictureManager.h"
 #include "NetworkHttpClient.h"
@@ -25,35 +26,6 @@
 #include <cstdio>
 
 namespace {
-
-struct Archive
-{
-    QProcess process;
-    QString origin;
-
-    bool start(const QString &program, const QStringList &arguments)
-    {
-        process.start(program,
-                      QStringList{QStringLiteral("--port"), QStringLiteral("0")} + arguments);
-        if (!process.waitForStarted(5000))
-            return false;
-        while (process.waitForReadyRead(30000)) {
-            const QByteArray line = process.readLine().trimmed();
-            if (line.startsWith("origin ")) {
-                origin = QString::fromLatin1(line.mid(7));
-                return true;
-            }
-        }
-        return false;
-    }
-    ~Archive()
-    {
-        process.terminate();
-        if (!process.waitForFinished(3000))
-            process.kill();
-        process.waitForFinished(1000);
-    }
-};
 
 qint64 statusKb(const char *field)
 {
@@ -153,7 +125,7 @@ int main(int argc, char *argv[])
     const QStringList photoDays{QStringLiteral("--generate"), QStringLiteral("8"),
                                 QStringLiteral("--picture-bytes"), QStringLiteral("400000")};
 
-    Archive archive;
+    ArchiveProcess archive;
     if (!archive.start(fakeArchive, photoDays)) {
         std::fprintf(stderr, "fake archive did not start\n");
         return 1;
@@ -200,7 +172,7 @@ int main(int argc, char *argv[])
 
     // Every answer 200 ms late: both clients wait for each query in turn.
     constexpr int answerDelay = 200;
-    Archive slow;
+    ArchiveProcess slow;
     if (!slow.start(fakeArchive, photoDays + QStringList{QStringLiteral("--answer-delay"),
                                                          QString::number(answerDelay)})) {
         std::fprintf(stderr, "fake archive did not start\n");
@@ -257,7 +229,7 @@ int main(int argc, char *argv[])
               QStringLiteral("<= 1.0"), median(warm) / median(curlWarm) <= 1.0);
 
     // Memory while a 200 MB picture streams to disk.
-    Archive huge;
+    ArchiveProcess huge;
     if (!huge.start(fakeArchive,
                     {QStringLiteral("--generate"), QStringLiteral("1"),
                      QStringLiteral("--generated-picture-size"), QString::number(200ll << 20)})) {

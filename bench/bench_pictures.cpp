@@ -7,6 +7,7 @@
 // Each preview is measured in a process of its own (the program started again with
 // --preview-peak FOLDER DAY, or --decode-peak FILE for the full decode shown for scale), so
 // that memory one picture freed cannot hide what the next one needs.
+#include "ArchiveProcess.h"
 #include "BingPictureManager.h"
 #include "DateText.h"
 #include "DesktopWorkspace.h"
@@ -38,36 +39,6 @@
 namespace {
 
 using PictureSize = PicturePreferences::PictureSize;
-
-struct Archive
-{
-    QProcess process;
-    QString origin;
-
-    bool start(const QString &program, const QStringList &arguments)
-    {
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(program,
-                      QStringList{QStringLiteral("--port"), QStringLiteral("0")} + arguments);
-        if (!process.waitForStarted(5000))
-            return false;
-        while (process.waitForReadyRead(60000)) {
-            const QByteArray line = process.readLine().trimmed();
-            if (line.startsWith("origin ")) {
-                origin = QString::fromLatin1(line.mid(7));
-                return true;
-            }
-        }
-        return false;
-    }
-    ~Archive()
-    {
-        process.terminate();
-        if (!process.waitForFinished(3000))
-            process.kill();
-        process.waitForFinished(1000);
-    }
-};
 
 // Counts the body bytes that go through it.
 class CountingHttpClient final : public HttpClient
@@ -263,7 +234,7 @@ int main(int argc, char *argv[])
     const QStringList screenText = parser.value(QStringLiteral("screen")).split(u'x');
     const QSize screen(screenText.value(0).toInt(), screenText.value(1).toInt());
 
-    Archive archive;
+    ArchiveProcess archive;
     if (!archive.start(
             parser.positionalArguments().first(),
             {QStringLiteral("--generate"), QStringLiteral("8"), QStringLiteral("--variants")})) {

@@ -1,6 +1,7 @@
 #include "GeneralPreferencesViewController.h"
 
 #include "ActivationPolicy.h"
+#include "CheckBoxes.h"
 #include "DailyCycleSwitches.h"
 #include "LoginItemService.h"
 #include "MenuItem.h"
@@ -24,21 +25,7 @@
 
 using Key = SharedPreferences::Key;
 
-namespace {
-
-// A check box counts as on only when fully checked; the mixed state is off.
-bool isOn(QObject *sender)
-{
-    const auto *box = qobject_cast<QCheckBox *>(sender);
-    return box && box->checkState() == Qt::Checked;
-}
-
-Qt::CheckState stateOf(bool on)
-{
-    return on ? Qt::Checked : Qt::Unchecked;
-}
-
-} // namespace
+namespace {} // namespace
 
 GeneralPreferencesViewController::GeneralPreferencesViewController(
     ActivationPolicy &activationPolicy, LoginItemService &loginItemService, Workspace &workspace,
@@ -87,14 +74,10 @@ void GeneralPreferencesViewController::loadView()
     storagePathButton = ui.storagePathButton;
     regionSelectPopUp->setPopUpMenu(regionSelectMenu);
 
-    // Every change of state counts, whether a click, the space bar or an assistive tool's
-    // toggle made it; only reloadControls changes a box without storing anything.
+    // Only reloadControls changes a box without storing anything.
     const auto connectCheckBox =
         [this](QCheckBox *box, void (GeneralPreferencesViewController::*action)(QObject *)) {
-            connect(box, &QCheckBox::stateChanged, this, [this, box, action] {
-                if (!reloading)
-                    (this->*action)(box);
-            });
+            CheckBoxes::connectAction(box, this, reloading, action);
         };
     connectCheckBox(ui.autoStartCheckButton,
                     &GeneralPreferencesViewController::toggleLaunchOnSystemStartup);
@@ -127,13 +110,13 @@ void GeneralPreferencesViewController::reloadControls()
 {
     const QScopedValueRollback quiet(reloading, true);
     autoStartCheckButton->setCheckState(
-        stateOf(SharedPreferences::boolValue(Key::willLaunchOnSystemStartup)));
+        CheckBoxes::stateOf(SharedPreferences::boolValue(Key::willLaunchOnSystemStartup)));
     dockIconCheckButton->setCheckState(
-        stateOf(SharedPreferences::boolValue(Key::willDisplayIconInDock)));
+        CheckBoxes::stateOf(SharedPreferences::boolValue(Key::willDisplayIconInDock)));
     autoDownloadCheckButton->setCheckState(
-        stateOf(SharedPreferences::boolValue(Key::willAutoDownloadNewImages)));
+        CheckBoxes::stateOf(SharedPreferences::boolValue(Key::willAutoDownloadNewImages)));
     autoChangeWallpaperCheckButton->setCheckState(
-        stateOf(SharedPreferences::boolValue(Key::willAutoChangeWallpaper)));
+        CheckBoxes::stateOf(SharedPreferences::boolValue(Key::willAutoChangeWallpaper)));
     autoChangeWallpaperCheckButton->setEnabled(
         SharedPreferences::boolValue(Key::willAutoDownloadNewImages));
 
@@ -173,33 +156,25 @@ void GeneralPreferencesViewController::buildRegionMenu()
 
 void GeneralPreferencesViewController::selectRegionItem(const QString &code)
 {
-    for (int index = 0; index < regionSelectPopUp->numberOfItems(); ++index) {
-        const auto *item = qobject_cast<MenuItem *>(regionSelectPopUp->itemAtIndex(index));
-        if (!item || !item->value)
-            continue;
-        if (*item->value == code) {
-            regionSelectPopUp->selectItemAtIndex(index);
-            return;
-        }
-    }
+    regionSelectPopUp->selectItemWithValue(code);
 }
 
 void GeneralPreferencesViewController::toggleLaunchOnSystemStartup(QObject *sender)
 {
     // Stored first: a registration that fails still keeps the user's choice.
-    DailyCycleSwitches::setLaunchOnSystemStartup(loginItems, isOn(sender));
+    DailyCycleSwitches::setLaunchOnSystemStartup(loginItems, CheckBoxes::isOn(sender));
 }
 
 void GeneralPreferencesViewController::toggleDockIcon(QObject *sender)
 {
-    const bool on = isOn(sender);
+    const bool on = CheckBoxes::isOn(sender);
     SharedPreferences::setBool(Key::willDisplayIconInDock, on);
     policy.setActivationPolicy(on ? ActivationPolicy::Regular : ActivationPolicy::Accessory);
 }
 
 void GeneralPreferencesViewController::toggleDownload(QObject *sender)
 {
-    const bool on = isOn(sender);
+    const bool on = CheckBoxes::isOn(sender);
     DailyCycleSwitches::setAutoDownload(on);
     // The automatic change keeps its mark and its stored value while it is unavailable.
     autoChangeWallpaperCheckButton->setEnabled(on);
@@ -207,7 +182,7 @@ void GeneralPreferencesViewController::toggleDownload(QObject *sender)
 
 void GeneralPreferencesViewController::toggleChangeWallpaper(QObject *sender)
 {
-    DailyCycleSwitches::setAutoChangeWallpaper(isOn(sender));
+    DailyCycleSwitches::setAutoChangeWallpaper(CheckBoxes::isOn(sender));
 }
 
 void GeneralPreferencesViewController::selectRegion(QObject *sender)

@@ -1,5 +1,6 @@
 #include "PicturesPreferencesViewController.h"
 
+#include "CheckBoxes.h"
 #include "MenuItem.h"
 #include "PicturePreferences.h"
 #include "PopUpButtonCell.h"
@@ -14,29 +15,6 @@ using Key = SharedPreferences::Key;
 using PictureSize = PicturePreferences::PictureSize;
 
 namespace {
-
-bool isOn(QObject *sender)
-{
-    const auto *box = qobject_cast<QCheckBox *>(sender);
-    return box && box->checkState() == Qt::Checked;
-}
-
-Qt::CheckState stateOf(bool on)
-{
-    return on ? Qt::Checked : Qt::Unchecked;
-}
-
-// Selects the item whose value is `value`.
-void selectValue(PopUpButtonCell *popUp, const QString &value)
-{
-    for (int index = 0; index < popUp->numberOfItems(); ++index) {
-        const auto *item = qobject_cast<MenuItem *>(popUp->itemAtIndex(index));
-        if (item && item->value == value) {
-            popUp->selectItemAtIndex(index);
-            return;
-        }
-    }
-}
 
 bool isOwnKey(const QString &key)
 {
@@ -99,14 +77,10 @@ void PicturesPreferencesViewController::loadView()
     pictureSizePopUp->setPopUpMenu(pictureSizeMenu);
     keepPicturesPopUp->setPopUpMenu(keepPicturesMenu);
 
-    // Every change of state counts, whether a click, the space bar or an assistive tool's
-    // toggle made it; only reloadControls changes a box without storing anything.
+    // Only reloadControls changes a box without storing anything.
     const auto connectCheckBox =
         [this](QCheckBox *box, void (PicturesPreferencesViewController::*action)(QObject *)) {
-            connect(box, &QCheckBox::stateChanged, this, [this, box, action] {
-                if (!reloading)
-                    (this->*action)(box);
-            });
+            CheckBoxes::connectAction(box, this, reloading, action);
         };
     connectCheckBox(lockScreenCheckButton, &PicturesPreferencesViewController::toggleLockScreen);
     connectCheckBox(notifyCheckButton, &PicturesPreferencesViewController::toggleNotifyNewPicture);
@@ -157,14 +131,15 @@ void PicturesPreferencesViewController::buildMenus()
 void PicturesPreferencesViewController::reloadControls()
 {
     const QScopedValueRollback quiet(reloading, true);
-    selectValue(pictureSizePopUp, PicturePreferences::textOf(PicturePreferences::pictureSize()));
-    selectValue(keepPicturesPopUp, QString::number(PicturePreferences::keepPicturesDays()));
+    pictureSizePopUp->selectItemWithValue(
+        PicturePreferences::textOf(PicturePreferences::pictureSize()));
+    keepPicturesPopUp->selectItemWithValue(QString::number(PicturePreferences::keepPicturesDays()));
     lockScreenCheckButton->setCheckState(
-        stateOf(SharedPreferences::boolValue(Key::willChangeLockScreen)));
+        CheckBoxes::stateOf(SharedPreferences::boolValue(Key::willChangeLockScreen)));
     notifyCheckButton->setCheckState(
-        stateOf(SharedPreferences::boolValue(Key::willNotifyNewPicture)));
+        CheckBoxes::stateOf(SharedPreferences::boolValue(Key::willNotifyNewPicture)));
     meteredCheckButton->setCheckState(
-        stateOf(SharedPreferences::boolValue(Key::willDownloadOnMetered)));
+        CheckBoxes::stateOf(SharedPreferences::boolValue(Key::willDownloadOnMetered)));
 }
 
 void PicturesPreferencesViewController::selectPictureSize(QObject *sender)
@@ -183,15 +158,15 @@ void PicturesPreferencesViewController::selectKeepPictures(QObject *sender)
 
 void PicturesPreferencesViewController::toggleLockScreen(QObject *sender)
 {
-    SharedPreferences::setBool(Key::willChangeLockScreen, isOn(sender));
+    SharedPreferences::setBool(Key::willChangeLockScreen, CheckBoxes::isOn(sender));
 }
 
 void PicturesPreferencesViewController::toggleNotifyNewPicture(QObject *sender)
 {
-    SharedPreferences::setBool(Key::willNotifyNewPicture, isOn(sender));
+    SharedPreferences::setBool(Key::willNotifyNewPicture, CheckBoxes::isOn(sender));
 }
 
 void PicturesPreferencesViewController::toggleDownloadOnMetered(QObject *sender)
 {
-    SharedPreferences::setBool(Key::willDownloadOnMetered, isOn(sender));
+    SharedPreferences::setBool(Key::willDownloadOnMetered, CheckBoxes::isOn(sender));
 }

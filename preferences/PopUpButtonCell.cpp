@@ -1,5 +1,7 @@
 #include "PopUpButtonCell.h"
 
+#include "MenuItem.h"
+
 #include <QMenu>
 
 PopUpButtonCell::PopUpButtonCell(QWidget *parent) : QPushButton(parent) {}
@@ -62,6 +64,18 @@ void PopUpButtonCell::selectNothing()
     selection = nullptr;
     if (ownTitleKept)
         setText(ownTitle);
+}
+
+bool PopUpButtonCell::selectItemWithValue(const QString &value)
+{
+    for (int index = 0; index < numberOfItems(); ++index) {
+        const auto *item = qobject_cast<MenuItem *>(itemAtIndex(index));
+        if (item && item->value == value) {
+            selectItemAtIndex(index);
+            return true;
+        }
+    }
+    return false;
 }
 
 int PopUpButtonCell::indexOfSelectedItem() const

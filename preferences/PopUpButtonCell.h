@@ -27,6 +27,9 @@ public:
     void selectNothing();
     // -1 while no item is selected; the button then shows its own title.
     int indexOfSelectedItem() const;
+    // Selects the first item (a MenuItem) whose value is exactly `value`; with none, the
+    // selection stays as it is. Whether one was found.
+    bool selectItemWithValue(const QString &value);
     QAction *selectedItem() const;
 
 private:
