@@ -37,9 +37,15 @@ void PreferenceReactions::react()
         // Queued behind the pass, so a day it fetched for the new place can show.
         controller.showDayInCurrentPlace();
     }
+    bool jumped = false;
     if (keys.contains(Key::willAutoChangeWallpaper) &&
         SharedPreferences::boolValue(Key::willAutoChangeWallpaper))
-        controller.jumpToDate(DateText::fromDate(DateText::today()));
+        jumped = controller.jumpToDate(DateText::fromDate(DateText::today()));
+    // The lock screen takes the day shown now, not only the next one.
+    const QString shown = controller.popoverState().date;
+    if (!jumped && keys.contains(Key::willChangeLockScreen) &&
+        SharedPreferences::boolValue(Key::willChangeLockScreen) && !shown.isEmpty())
+        controller.jumpToDate(shown);
     if (keys.contains(Key::willDownloadOnMetered) &&
         SharedPreferences::boolValue(Key::willDownloadOnMetered) && network.isMetered())
         scheduler.requestPass(DownloadScheduler::Moment::PicturesAllowed);

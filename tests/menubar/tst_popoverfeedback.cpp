@@ -64,6 +64,7 @@ private slots:
     void todayWaitingBehindAPassSaysFetching();
     void preferenceChangesActAtOnce_data();
     void preferenceChangesActAtOnce();
+    void lockScreenTakesTheDayShownAtOnce();
     void neighboursFollowThePass();
     void meteredConnection_data();
     void meteredConnection();
@@ -404,6 +405,38 @@ void PopoverFeedbackTest::todayWaitingBehindAPassSaysFetching()
     QVERIFY(today->isEnabled());
     QCOMPARE(today->text(), QStringLiteral("Today !"));
     QCOMPARE(interface->controller().popoverState().date, text(DateText::today()));
+}
+
+// Ticking "Also show it on the lock screen" shows the day shown there at once, not only the
+// next day shown.
+void PopoverFeedbackTest::lockScreenTakesTheDayShownAtOnce()
+{
+    const QDate shown = DateText::today().addDays(-3);
+    serveDays(QDate(2001, 1, 10), 3);
+    SharedPreferences::setString(Key::downloadedImagesStoragePath, folder.path());
+    SharedPreferences::setString(Key::currentSelectedImageDate, text(shown));
+    storeDay(folder.path(), shown);
+    backend.lockScreenKind = WallpaperBackend::LockScreen::OwnPicture;
+    backend.lockScreenPictures.clear();
+    start();
+    StatusBarViewController &controller = interface->controller();
+    QCOMPARE(controller.popoverState().date, text(shown));
+    QTRY_VERIFY(controller.workQueue().isIdle());
+    QTRY_VERIFY(controller.pictureManager().wallpaperApplier().isIdle());
+    QVERIFY(backend.lockScreenPictures.isEmpty());
+
+    SharedPreferences::setBool(Key::willChangeLockScreen, true);
+
+    QTRY_COMPARE(backend.lockScreenPictures,
+                 QStringList{BingPictureManager::imageFilePath(folder.path(), text(shown), {})});
+    QCOMPARE(controller.popoverState().date, text(shown));
+    // Turned off again, nothing more is set.
+    SharedPreferences::setBool(Key::willChangeLockScreen, false);
+    // The reaction comes on the next turn of the event loop.
+    QCoreApplication::processEvents();
+    QTRY_VERIFY(controller.pictureManager().wallpaperApplier().isIdle());
+    QCOMPARE(backend.lockScreenPictures.size(), 1);
+    backend.lockScreenKind = WallpaperBackend::LockScreen::Unknown;
 }
 
 void PopoverFeedbackTest::preferenceChangesActAtOnce_data()
