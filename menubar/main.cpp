@@ -16,6 +16,7 @@
 #include "chooser/WallpaperBackendChooser.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
@@ -82,5 +83,7 @@ int main(int argc, char *argv[])
     QObject::connect(&controller.previewLoader(), &PreviewLoader::loaded, &trimmer,
                      &HeapTrimmer::workEnded);
     interface.awakeFromNib();
+    // Once the event loop runs: the icon first, then the network backend's plugin.
+    QTimer::singleShot(0, &network, [&network] { network.start(); });
     return app.exec();
 }

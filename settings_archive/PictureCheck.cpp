@@ -52,8 +52,10 @@ bool PictureCheck::isWholePicture(QIODevice &device)
         !endsWhereItsFormatSays(device, head) || !device.seek(0))
         return false;
 
-    QImageReader reader(&device);
-    reader.setDecideFormatFromContent(true);
+    // The format the signature names, and only it: with detection on, the reader asks every
+    // image plugin there is about the device, loading each one.
+    QImageReader reader(&device, PictureSignature::formatOf(head));
+    reader.setAutoDetectImageFormat(false);
     // The header alone gives the size: a bomb is refused before anything is decoded.
     const QSize size = reader.size();
     if (!isAcceptableSize(size))
