@@ -4,6 +4,7 @@
 #include "StatusBarView.h"
 #include "StatusBarViewController.h"
 
+#include <QGuiApplication>
 #include <QPointer>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -20,12 +21,14 @@ namespace {
 constexpr int dockingChecks = 30;
 constexpr auto dockingCheckInterval = 100ms;
 
-// Until the tray has embedded it, an XEmbed icon tells the place of its own unplaced window,
-// the screen's corner; the tray may also move it once while it lays out its icons.
+// Until the tray has embedded it, an XEmbed icon tells the place of its own unplaced window:
+// the screen's corner, or just off it ((-1,-1) under xfwm4). The tray may also move it once
+// while it lays out its icons.
 bool docked(const QRect &geometry, const QRect &before)
 {
     return geometry.isValid() && !geometry.isEmpty() && geometry.topLeft() != QPoint(0, 0) &&
-           geometry == before;
+           QGuiApplication::screenAt(geometry.topLeft()) &&
+           QGuiApplication::screenAt(geometry.bottomRight()) && geometry == before;
 }
 
 void openWhenDocked(QPointer<StatusBarView> view, int checksLeft, QRect before)

@@ -1,5 +1,5 @@
-// The built application in a real X session with a real XEmbed tray (Xvfb, openbox, trayer),
-// the loopback archive as its origin and the plain X11 backend painting the root window.
+// The built application in a real X session with a real XEmbed tray (Xvfb, openbox or XFCE's
+// xfwm4 and xfdesktop, trayer), the loopback archive as its origin and the desktop picture set.
 #include "DateText.h"
 #include "DesktopPixels.h"
 #include "FakeArchive.h"
