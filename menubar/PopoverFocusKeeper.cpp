@@ -18,7 +18,8 @@ PopoverFocusKeeper::~PopoverFocusKeeper()
 
 bool PopoverFocusKeeper::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::Hide || !popover || !popover->isVisible())
+    if ((event->type() != QEvent::Hide && event->type() != QEvent::Close) || !popover ||
+        !popover->isVisible())
         return false;
     auto *window = qobject_cast<QWidget *>(watched);
     if (!window || !window->isWindow() || window == popover)
@@ -30,6 +31,12 @@ bool PopoverFocusKeeper::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (const QWidget *owner = window->parentWidget(); owner && owner->isVisible())
         return false;
+    if (event->type() == QEvent::Close) {
+        // Asked while the closing window still holds the focus: the window manager then
+        // passes it to the popover rather than to a window of its own.
+        popover->activateWindow();
+        return false;
+    }
     // After the hide has run its course, so that the window is gone when the popover asks.
     QTimer::singleShot(0, this, [this, hidden = QPointer<QWidget>(window)] { handBack(hidden); });
     return false;

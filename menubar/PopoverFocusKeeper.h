@@ -8,8 +8,10 @@ class QWidget;
 // Keeps the open popover the window that holds the activation once another of our windows
 // (the preferences window) has been shown and closed again. Window managers differ in where
 // the focus goes when a window closes: to the window below, to none at all, or to one of
-// their own. Unless the popover has it back, the application may not learn that the user went
-// elsewhere, and the popover would stay open until its icon is clicked.
+// their own (xfwm4 gives it to the desktop, which would close the popover at once). So the
+// popover asks for it while the closing window still has it, and again once that is gone;
+// unless it has it back, the application may not learn that the user went elsewhere, and the
+// popover would stay open until its icon is clicked.
 class PopoverFocusKeeper : public QObject
 {
     Q_OBJECT

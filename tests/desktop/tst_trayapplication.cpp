@@ -112,6 +112,7 @@ private slots:
     void firstStartShowsTodayOnTheDesktop();
     void clickOnTheIconTogglesThePopover();
     void clickInAnotherApplicationClosesIt();
+    void closingThePreferencesLeavesThePopoverToTheNextClick();
     void secondStartShowsTheFirstOnesPopover();
 
 private:
@@ -316,6 +317,33 @@ void tst_TrayApplication::clickInAnotherApplicationClosesIt()
     QTest::qWait(500);
     QVERIFY(popover());
     clickAt(trayIcon()->geometry.center());
+    QTRY_VERIFY_WITH_TIMEOUT(!popover().has_value(), 5000);
+}
+
+// Popover, Preferences…, the preferences window closed with Esc: the popover is still open,
+// and a click on the desktop closes it (it once stayed open until the icon was clicked).
+void tst_TrayApplication::closingThePreferencesLeavesThePopoverToTheNextClick()
+{
+    QVERIFY(!popover());
+    clickAt(trayIcon()->geometry.center());
+    QTRY_VERIFY_WITH_TIMEOUT(popover().has_value(), 5000);
+    clickAt(popover()->geometry.topLeft() + QPoint(240, 26));
+    const auto preferencesShown = [] {
+        return !run(QStringLiteral("xdotool"),
+                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                     QStringLiteral("--name"), QStringLiteral("^Lumivale Preferences$")})
+                    .trimmed()
+                    .isEmpty();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(preferencesShown(), 5000);
+
+    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+    QTRY_VERIFY_WITH_TIMEOUT(!preferencesShown(), 5000);
+    // Nothing happens of its own accord: a while later the popover is still there.
+    QTest::qWait(500);
+    QVERIFY(popover());
+
+    clickAt(QPoint(1100, 900));
     QTRY_VERIFY_WITH_TIMEOUT(!popover().has_value(), 5000);
 }
 
