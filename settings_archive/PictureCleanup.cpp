@@ -3,6 +3,7 @@
 #include "DateText.h"
 #include "Logging.h"
 #include "SharedBingRegion.h"
+#include "StorageNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,18 +44,11 @@ bool homeTrashIsUsable()
 
 QDate PictureCleanup::dayOfStoredFile(const QString &fileName)
 {
-    QStringView stem(fileName);
-    if (stem.endsWith(u".jpg"))
-        stem.chop(4);
-    else if (stem.endsWith(u".json"))
-        stem.chop(5);
-    else
+    // Only the regions of the table: a look-alike such as "_XX" is somebody else's file.
+    const auto name = StorageNames::parseStoredName(fileName);
+    if (!name || (!name->region.isEmpty() && !regionCodes().contains(name->region)))
         return {};
-    constexpr qsizetype dateLength = 10;
-    if (stem.size() > dateLength &&
-        (stem[dateLength] != u'_' || !regionCodes().contains(stem.mid(dateLength + 1).toString())))
-        return {};
-    return DateText::toDate(stem.first(std::min(stem.size(), dateLength)));
+    return name->day;
 }
 
 QStringList PictureCleanup::moveOldDaysToTrash(const QString &folder, int keepDays, QDate today,

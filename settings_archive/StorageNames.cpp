@@ -41,17 +41,27 @@ bool StorageNames::isTemporaryName(const QString &fileName)
         !std::all_of(suffix.begin() + 1, suffix.end(), isAsciiLetterOrDigit))
         return false;
 
-    QStringView finalName = QStringView(fileName).chopped(temporarySuffixLength);
-    if (finalName.endsWith(u".jpg"))
-        finalName.chop(4);
-    else if (finalName.endsWith(u".json"))
-        finalName.chop(5);
+    return parseStoredName(QStringView(fileName).chopped(temporarySuffixLength)).has_value();
+}
+
+std::optional<StorageNames::StoredName> StorageNames::parseStoredName(QStringView fileName)
+{
+    QStringView stem = fileName;
+    if (stem.endsWith(u".jpg"))
+        stem.chop(4);
+    else if (stem.endsWith(u".json"))
+        stem.chop(5);
     else
-        return false;
-    if (finalName.size() < dateLength || !DateText::toDate(finalName.first(dateLength)).isValid())
-        return false;
-    const QStringView region = finalName.sliced(dateLength);
+        return std::nullopt;
+    if (stem.size() < dateLength)
+        return std::nullopt;
+    const QDate day = DateText::toDate(stem.first(dateLength));
+    if (!day.isValid())
+        return std::nullopt;
+    const QStringView region = stem.sliced(dateLength);
     if (region.isEmpty())
-        return true;
-    return region.size() > 1 && region.front() == u'_' && isNamePart(region.sliced(1).toString());
+        return StoredName{day, {}};
+    if (region.size() < 2 || region.front() != u'_' || !isNamePart(region.sliced(1).toString()))
+        return std::nullopt;
+    return StoredName{day, region.sliced(1).toString()};
 }

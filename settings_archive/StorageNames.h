@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
+#include <QStringView>
+
+#include <optional>
 
 // Which texts may name files of the storage folder. The folder, the region and the remembered
 // date come from a preferences file that can be edited by hand, and none of them may make a
@@ -22,4 +26,13 @@ public:
     // followed by "." and six letters or digits, as an atomic write leaves it when it is cut
     // short where the file system has no unnamed temporary files.
     static bool isTemporaryName(const QString &fileName);
+
+    // A final name of the store's rule, taken apart: "yyyy-MM-dd", optionally "_" and a region
+    // that is a name part, then ".jpg" or ".json".
+    struct StoredName
+    {
+        QDate day;
+        QString region; // empty for no region
+    };
+    static std::optional<StoredName> parseStoredName(QStringView fileName);
 };
