@@ -6,6 +6,7 @@
 //
 //   lumivale-bench-controller FAKE_ARCHIVE_PROGRAM [--delay MS] [--rounds N] [--jumps N]
 #include "ArchiveProcess.h"
+#include "BenchFigures.h"
 #include "BenchGoals.h"
 #include "DateText.h"
 #include "DesktopWorkspace.h"
@@ -89,12 +90,6 @@ void spin(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
-}
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
 }
 
 QString backendName(WallpaperBackendChooser::Kind kind)

@@ -6,6 +6,7 @@
 //
 //   lumivale-bench-fetch FAKE_ARCHIVE_PROGRAM [--rounds N] [--delay-rounds N]
 #include "ArchiveProcess.h"
+#include "BenchFigures.h"
 #include "BenchGoals.h"
 #include "BingPictureManager.h"
 #include "NetworkHttpClient.h"
@@ -26,24 +27,6 @@
 #include <cstdio>
 
 namespace {
-
-qint64 statusKb(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0.0 : values.at(values.size() / 2);
-}
 
 // The addresses a cold pass asks for: every query, and each distinct day's picture once.
 QStringList passAddresses(const QString &origin, bool withPictures)

@@ -8,6 +8,7 @@
 // --preview-peak FOLDER DAY, or --decode-peak FILE for the full decode shown for scale), so
 // that memory one picture freed cannot hide what the next one needs.
 #include "ArchiveProcess.h"
+#include "BenchFigures.h"
 #include "BingPictureManager.h"
 #include "DateText.h"
 #include "DesktopWorkspace.h"
@@ -59,28 +60,10 @@ private:
     HttpClient &inner;
 };
 
-qint64 statusKb(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
 bool resetPeak()
 {
     QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
     return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
-}
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
 }
 
 struct Address
