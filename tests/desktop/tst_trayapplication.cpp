@@ -112,6 +112,7 @@ private slots:
     void firstStartShowsTodayOnTheDesktop();
     void clickOnTheIconTogglesThePopover();
     void clickInAnotherApplicationClosesIt();
+    void closingThePreferencesLeavesThePopoverToTheNextClick_data();
     void closingThePreferencesLeavesThePopoverToTheNextClick();
     void secondStartShowsTheFirstOnesPopover();
 
@@ -320,10 +321,22 @@ void tst_TrayApplication::clickInAnotherApplicationClosesIt()
     QTRY_VERIFY_WITH_TIMEOUT(!popover().has_value(), 5000);
 }
 
-// Popover, Preferences…, the preferences window closed with Esc: the popover is still open,
-// and a click on the desktop closes it (it once stayed open until the icon was clicked).
+void tst_TrayApplication::closingThePreferencesLeavesThePopoverToTheNextClick_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("Esc, taken by the window") << QStringLiteral("Escape");
+    QTest::newRow("Alt+F4, taken by the window manager") << QStringLiteral("alt+F4");
+}
+
+// Popover, Preferences…, the preferences window closed: the popover is still open, and a click
+// on the desktop closes it (it once stayed open until the icon was clicked, and under xfwm4 it
+// once went with the preferences window).
 void tst_TrayApplication::closingThePreferencesLeavesThePopoverToTheNextClick()
 {
+    QFETCH(QString, keys);
+    if (keys == QLatin1String("alt+F4") && qgetenv("XDG_CURRENT_DESKTOP") == "XFCE")
+        QSKIP("xfwm4 takes a request for the activation older than its own close for focus "
+              "stealing, and refuses it: the popover goes with the window");
     QVERIFY(!popover());
     clickAt(trayIcon()->geometry.center());
     QTRY_VERIFY_WITH_TIMEOUT(popover().has_value(), 5000);
@@ -337,7 +350,7 @@ void tst_TrayApplication::closingThePreferencesLeavesThePopoverToTheNextClick()
     };
     QTRY_VERIFY_WITH_TIMEOUT(preferencesShown(), 5000);
 
-    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+    run(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
     QTRY_VERIFY_WITH_TIMEOUT(!preferencesShown(), 5000);
     // Nothing happens of its own accord: a while later the popover is still there.
     QTest::qWait(500);
