@@ -21,13 +21,13 @@ QByteArray tail(QIODevice &device, qint64 count)
 
 // Decoders fill a cut picture up with grey instead of failing, so the end the format
 // prescribes is looked for: a picture cut anywhere lacks it.
-bool endsWhereItsFormatSays(QIODevice &device, const QByteArray &head)
+bool endsWhereItsFormatSays(QIODevice &device, const QByteArray &format, const QByteArray &head)
 {
-    if (head.startsWith("\xFF\xD8\xFF")) {
+    if (format == "jpeg") {
         // The end-of-image marker; entropy-coded data never holds FF D9.
         return tail(device, 2) == QByteArrayView("\xFF\xD9", 2);
     }
-    if (head.startsWith("\x89PNG")) {
+    if (format == "png") {
         // The IEND chunk: no data, and always the same CRC.
         return tail(device, 12) == QByteArrayView("\0\0\0\0IEND\xAE\x42\x60\x82", 12);
     }
@@ -48,13 +48,14 @@ bool PictureCheck::isWholePicture(QIODevice &device)
     if (!device.seek(0))
         return false;
     const QByteArray head = device.read(PictureSignature::length);
-    if (head.size() < PictureSignature::length || !PictureSignature::matches(head) ||
-        !endsWhereItsFormatSays(device, head) || !device.seek(0))
+    const QByteArray format = PictureSignature::formatOf(head);
+    if (head.size() < PictureSignature::length || format.isEmpty() ||
+        !endsWhereItsFormatSays(device, format, head) || !device.seek(0))
         return false;
 
     // The format the signature names, and only it: with detection on, the reader asks every
     // image plugin there is about the device, loading each one.
-    QImageReader reader(&device, PictureSignature::formatOf(head));
+    QImageReader reader(&device, format);
     reader.setAutoDetectImageFormat(false);
     // The header alone gives the size: a bomb is refused before anything is decoded.
     const QSize size = reader.size();

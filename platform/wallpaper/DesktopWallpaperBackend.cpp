@@ -28,9 +28,24 @@ QList<DesktopScreen> DesktopWallpaperBackend::attachedScreens() const
 
 bool DesktopWallpaperBackend::setPicture(const DesktopScreen &screen, const QString &picture)
 {
-    if (!PictureFile::isUsable(picture)) {
-        qCDebug(lcWallpaper) << "not a usable picture:" << picture;
-        return false;
-    }
-    return apply(screen, picture);
+    return isUsable(picture) && apply(screen, picture);
+}
+
+bool DesktopWallpaperBackend::setLockScreenPicture(const QString &picture)
+{
+    return isUsable(picture) && applyLockScreen(picture);
+}
+
+bool DesktopWallpaperBackend::applyLockScreen(const QString &picture)
+{
+    Q_UNUSED(picture);
+    return false;
+}
+
+bool DesktopWallpaperBackend::isUsable(const QString &picture)
+{
+    if (PictureFile::isUsable(picture))
+        return true;
+    qCDebug(lcWallpaper) << "not a usable picture:" << picture;
+    return false;
 }

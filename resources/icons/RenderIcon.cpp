@@ -25,13 +25,14 @@ int main(int argc, char *argv[])
     }
     for (const QString &size : args.mid(3)) {
         const int pixels = size.toInt();
+        if (pixels <= 0)
+            return 1;
         QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
         renderer.render(&painter);
         painter.end();
-        if (pixels <= 0 ||
-            !image.save(args.at(2) + QLatin1Char('/') + size + QStringLiteral(".png")))
+        if (!image.save(args.at(2) + QLatin1Char('/') + size + QStringLiteral(".png")))
             return 1;
     }
     return 0;

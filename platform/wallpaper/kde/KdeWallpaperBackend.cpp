@@ -1,7 +1,6 @@
 #include "KdeWallpaperBackend.h"
 
 #include "JavaScriptString.h"
-#include "PictureFile.h"
 #include "PlatformLogging.h"
 #include "ToolRunner.h"
 
@@ -66,10 +65,8 @@ bool KdeWallpaperBackend::apply(const DesktopScreen &screen, const QString &pict
     return output.contains(setMarker);
 }
 
-bool KdeWallpaperBackend::setLockScreenPicture(const QString &picture)
+bool KdeWallpaperBackend::applyLockScreen(const QString &picture)
 {
-    if (!PictureFile::isUsable(picture))
-        return false;
     // Plasma 6 and 5 keep the file in the same format; either tool writes it.
     const QString tool = ToolRunner::isAvailable(QStringLiteral("kwriteconfig6"))
                              ? QStringLiteral("kwriteconfig6")

@@ -18,10 +18,10 @@ public:
 
     // The lock screen's picture is the Greeter's own, in kscreenlockerrc.
     LockScreen lockScreen() const override { return LockScreen::OwnPicture; }
-    bool setLockScreenPicture(const QString &picture) override;
 
 protected:
     bool apply(const DesktopScreen &screen, const QString &picture) override;
+    bool applyLockScreen(const QString &picture) override;
 
 private:
     std::chrono::milliseconds timeout;

@@ -1,6 +1,5 @@
 #include "PortalWallpaperBackend.h"
 
-#include "PictureFile.h"
 #include "PlatformLogging.h"
 #include "PortalRequest.h"
 #include "PortalResponse.h"
@@ -29,10 +28,8 @@ bool PortalWallpaperBackend::apply(const DesktopScreen &, const QString &picture
     return request(picture, QStringLiteral("background"));
 }
 
-bool PortalWallpaperBackend::setLockScreenPicture(const QString &picture)
+bool PortalWallpaperBackend::applyLockScreen(const QString &picture)
 {
-    if (!PictureFile::isUsable(picture))
-        return false;
     // The desktop shows this picture already; one request keeps both the same.
     return request(picture, QStringLiteral("both"));
 }

@@ -15,10 +15,10 @@ public:
 
     // The portal sets the lock screen's picture with the desktop's, in one call.
     LockScreen lockScreen() const override { return LockScreen::OwnPicture; }
-    bool setLockScreenPicture(const QString &picture) override;
 
 protected:
     bool apply(const DesktopScreen &screen, const QString &picture) override;
+    bool applyLockScreen(const QString &picture) override;
 
 private:
     // One SetWallpaperURI request; `setOn` is "background", "lockscreen" or "both".
