@@ -20,8 +20,8 @@ protected:
     virtual bool apply(const DesktopScreen &screen, const QString &picture) = 0;
     // Hands a checked picture to the lock screen; a desktop without one of its own sets none.
     virtual bool applyLockScreen(const QString &picture);
-    // Every screen of the change being made: the job's list on the applier's thread, or
-    // screens() for a direct call on the GUI thread.
+    // Every screen of the change being made: the list of the job begun last, or screens()
+    // before any job (a direct call on the GUI thread).
     QList<DesktopScreen> attachedScreens() const;
 
 private:
