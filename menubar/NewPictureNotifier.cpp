@@ -27,14 +27,7 @@ const QString showAction = QStringLiteral("default");
 NewPictureNotifier::NewPictureNotifier(const BingPictureManager &manager,
                                        const QDBusConnection &busIn, QObject *parent)
     : QObject(parent), pictureManager(manager), bus(busIn)
-{
-    if (!bus.isConnected())
-        return;
-    bus.connect(service, path, interface, QStringLiteral("ActionInvoked"), this,
-                SLOT(actionInvoked(uint, QString)));
-    bus.connect(service, path, interface, QStringLiteral("NotificationClosed"), this,
-                SLOT(notificationClosed(uint, uint)));
-}
+{}
 
 void NewPictureNotifier::fetchFinished(const FetchReport &report)
 {
@@ -69,10 +62,22 @@ std::optional<QString> NewPictureNotifier::newDay(const QStringList &storedDays,
     return newest;
 }
 
+void NewPictureNotifier::listen()
+{
+    if (listening)
+        return;
+    listening = true;
+    bus.connect(service, path, interface, QStringLiteral("ActionInvoked"), this,
+                SLOT(actionInvoked(uint, QString)));
+    bus.connect(service, path, interface, QStringLiteral("NotificationClosed"), this,
+                SLOT(notificationClosed(uint, uint)));
+}
+
 void NewPictureNotifier::notify(const QString &date, const QString &folder, const QString &region)
 {
     if (!bus.isConnected())
         return;
+    listen();
     const WallpaperInfo info = pictureManager.readWallpaperInfo(folder, date, region);
     QStringList lines =
         StatusBarViewController::descriptionFor(info.copyright).split(QLatin1Char('\n'));
