@@ -1,12 +1,11 @@
 #include "DescriptionButton.h"
 
+#include "ButtonTitle.h"
 #include "PlainToolTip.h"
 
 #include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -14,13 +13,6 @@
 namespace {
 
 const QString ellipsis = QStringLiteral("…");
-
-// A label or button title treats '&' as the mark of a mnemonic.
-QString literal(const QString &text)
-{
-    QString shown = text;
-    return shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
 
 // `line` with "…" at its end, shortened so that both fit in `width`.
 QString withEllipsis(const QString &line, const QFontMetrics &metrics, int width)
@@ -53,7 +45,7 @@ void DescriptionButton::show(QPushButton *button, const QString &description)
     if (auto *fitting = qobject_cast<DescriptionButton *>(button))
         fitting->setDescription(description);
     else
-        button->setText(literal(description));
+        button->setText(ButtonTitle::literal(description));
 }
 
 QStringList DescriptionButton::fittedLines(const QString &text, const QFont &font, int width,
@@ -117,12 +109,7 @@ void DescriptionButton::changeEvent(QEvent *event)
 
 int DescriptionButton::textWidth() const
 {
-    QStyleOptionButton option;
-    option.initFrom(this);
-    option.features = isFlat() ? QStyleOptionButton::Flat : QStyleOptionButton::None;
-    // What the style adds around the text: frame and margins.
-    const int padding =
-        style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(0, 0), this).width();
+    const int padding = ButtonTitle::stylePadding(*this);
     const int widest = maximumWidth() < QWIDGETSIZE_MAX ? maximumWidth() : 320 + padding;
     return std::max(1, widest - padding);
 }
@@ -130,7 +117,7 @@ int DescriptionButton::textWidth() const
 void DescriptionButton::refit()
 {
     const QStringList lines = fittedLines(fullText, font(), textWidth(), maximumLines, &cut);
-    setText(literal(lines.join(QLatin1Char('\n'))));
+    setText(ButtonTitle::literal(lines.join(QLatin1Char('\n'))));
     // Plain text: a description holding markup shows it as it is written.
     setToolTip(cut ? plainToolTip(fullText) : hint);
     setAccessibleName(fullText);

@@ -3,6 +3,7 @@
 #include "BingPictureManager.h"
 #include "DateText.h"
 #include "SharedPreferences.h"
+#include "StorageNames.h"
 
 #include <QDBusError>
 #include <QDBusMessage>
@@ -26,14 +27,7 @@ const QString showAction = QStringLiteral("default");
 NewPictureNotifier::NewPictureNotifier(const BingPictureManager &manager,
                                        const QDBusConnection &busIn, QObject *parent)
     : QObject(parent), pictureManager(manager), bus(busIn)
-{
-    if (!bus.isConnected())
-        return;
-    bus.connect(service, path, interface, QStringLiteral("ActionInvoked"), this,
-                SLOT(actionInvoked(uint, QString)));
-    bus.connect(service, path, interface, QStringLiteral("NotificationClosed"), this,
-                SLOT(notificationClosed(uint, uint)));
-}
+{}
 
 void NewPictureNotifier::fetchFinished(const FetchReport &report)
 {
@@ -57,22 +51,33 @@ std::optional<QString> NewPictureNotifier::newDay(const QStringList &storedDays,
         return std::nullopt;
     // Date texts sort as the days do.
     const QString newest = *std::max_element(storedDays.begin(), storedDays.end());
-    const QString suffix = QFileInfo(BingPictureManager::imageFilePath(folder, {}, region))
-                               .fileName(); // "_US.jpg", or ".jpg" without a region
+    const QDate newestDay = DateText::toDate(newest);
     const QStringList pictures =
-        QDir(folder).entryList({QLatin1Char('*') + suffix}, QDir::Files | QDir::Readable);
+        QDir(folder).entryList({QStringLiteral("*.jpg")}, QDir::Files | QDir::Readable);
     for (const QString &name : pictures) {
-        const QString date = name.chopped(suffix.size());
-        if (date > newest && DateText::toDate(date).isValid())
+        const auto stored = StorageNames::parseStoredName(name);
+        if (stored && stored->region == region && stored->day > newestDay)
             return std::nullopt;
     }
     return newest;
+}
+
+void NewPictureNotifier::listen()
+{
+    if (listening)
+        return;
+    listening = true;
+    bus.connect(service, path, interface, QStringLiteral("ActionInvoked"), this,
+                SLOT(actionInvoked(uint, QString)));
+    bus.connect(service, path, interface, QStringLiteral("NotificationClosed"), this,
+                SLOT(notificationClosed(uint, uint)));
 }
 
 void NewPictureNotifier::notify(const QString &date, const QString &folder, const QString &region)
 {
     if (!bus.isConnected())
         return;
+    listen();
     const WallpaperInfo info = pictureManager.readWallpaperInfo(folder, date, region);
     QStringList lines =
         StatusBarViewController::descriptionFor(info.copyright).split(QLatin1Char('\n'));

@@ -4,7 +4,6 @@
 
 #include <QDBusConnection>
 #include <QObject>
-#include <QSet>
 
 #include <optional>
 
@@ -45,10 +44,15 @@ private slots:
     void notificationClosed(uint id, uint reason);
 
 private:
+    // Listens to the server's signals, from the first notification on: a server may send them
+    // to every program that listens, about every program's notifications, which would wake
+    // an idle program that has told nothing.
+    void listen();
     void notify(const QString &date, const QString &folder, const QString &region);
 
     const BingPictureManager &pictureManager;
     QDBusConnection bus;
+    bool listening = false;
     // The notification shown last, which the next one replaces.
     uint shownId = 0;
 };

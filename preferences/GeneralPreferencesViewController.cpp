@@ -25,8 +25,6 @@
 
 using Key = SharedPreferences::Key;
 
-namespace {} // namespace
-
 GeneralPreferencesViewController::GeneralPreferencesViewController(
     ActivationPolicy &activationPolicy, LoginItemService &loginItemService, Workspace &workspace,
     QObject *parent)
@@ -127,7 +125,7 @@ void GeneralPreferencesViewController::reloadControls()
         if (code->isEmpty())
             regionSelectPopUp->selectNothing();
         else
-            selectRegionItem(*code);
+            regionSelectPopUp->selectItemWithValue(*code);
     }
 
     // An empty or relative folder (edited by hand) is none: nothing is stored there.
@@ -152,11 +150,6 @@ void GeneralPreferencesViewController::buildRegionMenu()
         connect(item, &QAction::triggered, this, [this, item] { selectRegion(item); });
         regionSelectMenu->addAction(item);
     }
-}
-
-void GeneralPreferencesViewController::selectRegionItem(const QString &code)
-{
-    regionSelectPopUp->selectItemWithValue(code);
 }
 
 void GeneralPreferencesViewController::toggleLaunchOnSystemStartup(QObject *sender)

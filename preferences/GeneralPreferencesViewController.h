@@ -15,7 +15,6 @@ class PopUpButtonCell;
 class QAbstractButton;
 class QCheckBox;
 class QMenu;
-class QPushButton;
 
 // The General pane: the four switches, the region, the storage folder and the reset. Every
 // change goes to the preferences store at once.
@@ -54,7 +53,6 @@ public slots:
 private:
     void loadView();
     void viewDidLoad();
-    void selectRegionItem(const QString &code);
     void storageFolderChosen(const QString &path);
 
     const QString identifier;

@@ -1,11 +1,10 @@
 #include "PathButton.h"
 
+#include "ButtonTitle.h"
 #include "PlainToolTip.h"
 
 #include <QEvent>
 #include <QFontMetrics>
-#include <QStyle>
-#include <QStyleOptionButton>
 
 #include <algorithm>
 
@@ -39,11 +38,8 @@ QString PathButton::elided(const QString &path, const QFontMetrics &metrics, int
 
 int PathButton::padding() const
 {
-    QStyleOptionButton option;
-    option.initFrom(this);
     // And room on both sides, so that the text does not run into the frame.
-    return style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(0, 0), this).width() +
-           2 * fontMetrics().horizontalAdvance(QLatin1Char('x'));
+    return ButtonTitle::stylePadding(*this) + 2 * fontMetrics().horizontalAdvance(QLatin1Char('x'));
 }
 
 QSize PathButton::sizeHint() const
@@ -82,14 +78,12 @@ void PathButton::refit()
     const QFontMetrics metrics = fontMetrics();
     const int room = width() - padding();
     if (fullPath.isEmpty()) {
-        QString title = noPathTitle;
-        setText(title.replace(QLatin1Char('&'), QStringLiteral("&&")));
+        setText(ButtonTitle::literal(noPathTitle));
         return;
     }
     // elidedText measures finer than horizontalAdvance; a path that sizeHint made room for
     // shows whole.
-    QString shown =
+    const QString shown =
         metrics.horizontalAdvance(fullPath) <= room ? fullPath : elided(fullPath, metrics, room);
-    // A title treats '&' as the mark of a mnemonic.
-    setText(shown.replace(QLatin1Char('&'), QStringLiteral("&&")));
+    setText(ButtonTitle::literal(shown));
 }
