@@ -12,9 +12,8 @@ class QWidget;
 // their own (xfwm4 gives it to the desktop, which would close the popover at once). So a window
 // we close while it holds the activation waits, briefly, until the popover has it; a window
 // the window manager closes asks for it on the way; and a window hidden without closing hands
-// it back once it is gone. Unless the popover has it
-// back, the application may not learn that the user went elsewhere, and the popover would
-// stay open until its icon is clicked.
+// it back once it is gone. Unless the popover has it back, the application may not learn
+// that the user went elsewhere, and the popover would stay open until its icon is clicked.
 class PopoverFocusKeeper : public QObject
 {
     Q_OBJECT
