@@ -18,6 +18,7 @@
 #include "SharedPreferences.h"
 #include "StandInServices.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 #include "TestPictures.h"
 #include "XdgAutostartLoginItems.h"
 
@@ -165,9 +166,8 @@ void PopoverFeedbackTest::stop()
 
 void PopoverFeedbackTest::storeDay(const QString &in, QDate day, const QString &region)
 {
-    QFile file(BingPictureManager::imageFilePath(in, text(day), region));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(TestPictures::solid(Qt::darkCyan, {192, 108}));
+    writeFile(BingPictureManager::imageFilePath(in, text(day), region),
+              TestPictures::solid(Qt::darkCyan, {192, 108}));
 }
 
 int PopoverFeedbackTest::archiveQueries() const
