@@ -2,6 +2,7 @@
 // with the real accessibility bus, read and driven through AT-SPI by atspi-driver (Python,
 // pyatspi) and, where a person would use the mouse or the keyboard, by xdotool. The loopback
 // archive runs in this process.
+#include "ApplicationProcess.h"
 #include "DateText.h"
 #include "FakeArchive.h"
 #include "SharedPreferences.h"
@@ -255,12 +256,7 @@ void AccessibilityTest::initTestCase()
     archive.setDays(days);
     description = QStringLiteral("Sun & Moon 0\n Testland \n© Lumivale tests");
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LUMIVALE_ARCHIVE_ORIGIN"), archive.origin());
-    environment.insert(QStringLiteral("LUMIVALE_PICTURE_ORIGIN"), archive.origin());
-    application.setProcessEnvironment(environment);
-    application.setProcessChannelMode(QProcess::ForwardedChannels);
-    application.start(QStringLiteral(LUMIVALE_APPLICATION), {});
+    ApplicationProcess::start(application, QStringLiteral(LUMIVALE_APPLICATION), archive.origin());
     QVERIFY(application.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(trayIcon().has_value(), 10000);
     // The first start shows today once it is fetched.
@@ -270,11 +266,7 @@ void AccessibilityTest::initTestCase()
 
 void AccessibilityTest::cleanupTestCase()
 {
-    application.terminate();
-    if (!application.waitForFinished(5000)) {
-        application.kill();
-        application.waitForFinished();
-    }
+    ApplicationProcess::end(application);
 }
 
 void AccessibilityTest::openPopover()

@@ -3,6 +3,7 @@
 // bus as waybar reads it (the item's Menu and the dbusmenu layout), the popover is opened as
 // waybar's left click does (the item's Activate), and sway's tree and grim's pixels tell how
 // the popover stands on the output. The loopback archive runs in this process.
+#include "ApplicationProcess.h"
 #include "DateText.h"
 #include "DesktopPixels.h"
 #include "FakeArchive.h"
@@ -168,12 +169,7 @@ void WaybarTrayTest::initTestCase()
     archive.setResource(QStringLiteral("/today.jpg"), TestPictures::solid(todayColour, {640, 400}));
 
     QVERIFY(registeredItems().isEmpty());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LUMIVALE_ARCHIVE_ORIGIN"), archive.origin());
-    environment.insert(QStringLiteral("LUMIVALE_PICTURE_ORIGIN"), archive.origin());
-    application.setProcessEnvironment(environment);
-    application.setProcessChannelMode(QProcess::ForwardedChannels);
-    application.start(QStringLiteral(LUMIVALE_APPLICATION), {});
+    ApplicationProcess::start(application, QStringLiteral(LUMIVALE_APPLICATION), archive.origin());
     QVERIFY(application.waitForStarted());
     // The first start fetches today; the popover shows it once it is there.
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -189,11 +185,7 @@ void WaybarTrayTest::initTestCase()
 
 void WaybarTrayTest::cleanupTestCase()
 {
-    application.terminate();
-    if (!application.waitForFinished(5000)) {
-        application.kill();
-        application.waitForFinished();
-    }
+    ApplicationProcess::end(application);
 }
 
 // What waybar does on a left click on the icon.
@@ -268,13 +260,9 @@ void WaybarTrayTest::thePopoverFloatsOnTheOutput()
 
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
-            const QImage inside = DesktopPixels::grab().copy(popover.rect);
-            int matching = 0;
-            for (int y = 0; y < inside.height(); y += 4)
-                for (int x = 0; x < inside.width(); x += 4)
-                    matching += DesktopPixels::looksLike(inside.pixelColor(x, y), todayColour);
             // The picture fills a good part of the popover.
-            return matching * 16 > inside.width() * inside.height() / 5;
+            return DesktopPixels::fillsAFifth(DesktopPixels::grab().copy(popover.rect),
+                                              todayColour);
         }(),
         5000);
 

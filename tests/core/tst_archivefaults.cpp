@@ -6,6 +6,7 @@
 #include "NetworkHttpClient.h"
 #include "PictureCheck.h"
 #include "RecordingWallpaperBackend.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 #include "TestPictures.h"
 
@@ -44,13 +45,6 @@ QMap<QString, QByteArray> hashes(const QString &folder)
 QByteArray hash(const QByteArray &bytes)
 {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "LargePictureRule.h"
 #include "NetworkHttpClient.h"
 #include "RecordingWallpaperBackend.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 #include "TestPictures.h"
 
@@ -37,14 +38,6 @@ QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 QByteArray answer(const QString &startdate, const QString &url)

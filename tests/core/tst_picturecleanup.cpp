@@ -1,6 +1,7 @@
 // Keeping the storage folder to an age: a real folder holding our days and the user's own
 // files, and the freedesktop trash of a private XDG_DATA_HOME.
 #include "PictureCleanup.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QCryptographicHash>
@@ -41,13 +42,6 @@ const int rememberedAge = 500;
 QString baseName(int age, const QString &region)
 {
     return region.isEmpty() ? dayText(age) : dayText(age) + u'_' + region;
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    file.write(bytes);
 }
 
 QString trash()

@@ -2,6 +2,7 @@
 #include "BingPictureManager.h"
 #include "NetworkHttpClient.h"
 #include "RecordingWallpaperBackend.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QDir>
@@ -10,13 +11,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 const QByteArray fullEntry = R"j({"images":[{"startdate":"20170315",
     "copyright":"Tidal island, Brittany (© Someone)","copyrightlink":"https://example.com/q"}]})j";

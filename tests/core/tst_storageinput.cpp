@@ -6,6 +6,7 @@
 #include "NetworkHttpClient.h"
 #include "RecordingWallpaperBackend.h"
 #include "StorageNames.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 #include "TestPictures.h"
 
@@ -19,19 +20,6 @@
 #include <memory>
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes, int ageSeconds = 0)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    // Written out first, so that the buffer's flush does not set the time anew.
-    QVERIFY(file.flush());
-    if (ageSeconds > 0)
-        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
-                                 QFileDevice::FileModificationTime));
-}
 
 // Every file below `root` (symbolic links as links), with a hash of what it holds.
 QMap<QString, QByteArray> tree(const QString &root)

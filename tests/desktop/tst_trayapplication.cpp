@@ -1,5 +1,6 @@
 // The built application in a real X session with a real XEmbed tray (Xvfb, openbox or XFCE's
 // xfwm4 and xfdesktop, trayer), the loopback archive as its origin and the desktop picture set.
+#include "ApplicationProcess.h"
 #include "DateText.h"
 #include "DesktopPixels.h"
 #include "FakeArchive.h"
@@ -142,11 +143,7 @@ void tst_TrayApplication::initTestCase()
 void tst_TrayApplication::cleanupTestCase()
 {
     for (QProcess *process : std::as_const(processes)) {
-        process->terminate();
-        if (!process->waitForFinished(5000)) {
-            process->kill();
-            process->waitForFinished();
-        }
+        ApplicationProcess::end(*process);
         delete process;
     }
 }
@@ -154,12 +151,7 @@ void tst_TrayApplication::cleanupTestCase()
 QProcess *tst_TrayApplication::startApplication()
 {
     auto *process = new QProcess;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LUMIVALE_ARCHIVE_ORIGIN"), archive.origin());
-    environment.insert(QStringLiteral("LUMIVALE_PICTURE_ORIGIN"), archive.origin());
-    process->setProcessEnvironment(environment);
-    process->setProcessChannelMode(QProcess::ForwardedChannels);
-    process->start(QStringLiteral(LUMIVALE_APPLICATION), {});
+    ApplicationProcess::start(*process, QStringLiteral(LUMIVALE_APPLICATION), archive.origin());
     processes.append(process);
     return process;
 }
@@ -244,13 +236,8 @@ void tst_TrayApplication::clickOnTheIconTogglesThePopover()
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
             screen = DesktopPixels::grab();
-            const QImage inside = screen.copy(open);
-            int matching = 0;
-            for (int y = 0; y < inside.height(); y += 4)
-                for (int x = 0; x < inside.width(); x += 4)
-                    matching += DesktopPixels::looksLike(inside.pixelColor(x, y), todayColour);
             // The preview fills a good part of the popover.
-            return matching * 16 > inside.width() * inside.height() / 5;
+            return DesktopPixels::fillsAFifth(screen.copy(open), todayColour);
         }(),
         5000);
     const QString shots = qEnvironmentVariable("LUMIVALE_SCREENSHOTS");

@@ -1,5 +1,6 @@
 // Started where no tray runs yet (as at login, before the panel), the application keeps its
 // daily cycle and docks its icon once a tray appears.
+#include "ApplicationProcess.h"
 #include "DateText.h"
 #include "DesktopPixels.h"
 #include "FakeArchive.h"
@@ -66,15 +67,6 @@ std::optional<QRect> popover()
     return std::nullopt;
 }
 
-void end(QProcess &process)
-{
-    process.terminate();
-    if (!process.waitForFinished(5000)) {
-        process.kill();
-        process.waitForFinished();
-    }
-}
-
 } // namespace
 
 class tst_TrayLate : public QObject
@@ -97,12 +89,7 @@ void tst_TrayLate::docksWhenATrayAppears()
     archive.setResource(QStringLiteral("/today.jpg"), TestPictures::solid(todayColour, {640, 400}));
 
     QProcess application;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LUMIVALE_ARCHIVE_ORIGIN"), archive.origin());
-    environment.insert(QStringLiteral("LUMIVALE_PICTURE_ORIGIN"), archive.origin());
-    application.setProcessEnvironment(environment);
-    application.setProcessChannelMode(QProcess::ForwardedChannels);
-    application.start(QStringLiteral(LUMIVALE_APPLICATION), {});
+    ApplicationProcess::start(application, QStringLiteral(LUMIVALE_APPLICATION), archive.origin());
     QVERIFY(application.waitForStarted());
 
     // No tray: the first start's Today action still stores and shows today.
@@ -130,8 +117,8 @@ void tst_TrayLate::docksWhenATrayAppears()
     QVERIFY(tray.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(iconDocked(), 15000);
 
-    end(application);
-    end(tray);
+    ApplicationProcess::end(application);
+    ApplicationProcess::end(tray);
 }
 
 LUMIVALE_GUI_TEST_MAIN(tst_TrayLate)

@@ -4,6 +4,7 @@
 // today's picture must reach the root window within five seconds of that signal. NetworkManager
 // is a stand-in on the session's private system bus (none can run here); it is started before
 // the application, as the real one runs before any login.
+#include "ApplicationProcess.h"
 #include "DateText.h"
 #include "DesktopPixels.h"
 #include "FakeArchive.h"
@@ -71,20 +72,9 @@ void tst_TrayOfflineStart::todayArrivesWhenTheNetworkComesUp()
     const QString origin = QStringLiteral("http://127.0.0.1:%1").arg(port);
 
     QProcess application;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LUMIVALE_ARCHIVE_ORIGIN"), origin);
-    environment.insert(QStringLiteral("LUMIVALE_PICTURE_ORIGIN"), origin);
-    application.setProcessEnvironment(environment);
-    application.setProcessChannelMode(QProcess::ForwardedChannels);
-    application.start(QStringLiteral(LUMIVALE_APPLICATION), {});
+    ApplicationProcess::start(application, QStringLiteral(LUMIVALE_APPLICATION), origin);
     QVERIFY(application.waitForStarted());
-    const auto end = qScopeGuard([&application] {
-        application.terminate();
-        if (!application.waitForFinished(5000)) {
-            application.kill();
-            application.waitForFinished();
-        }
-    });
+    const auto end = qScopeGuard([&application] { ApplicationProcess::end(application); });
 
     // The first start opens the popover by itself; offline it shows the hint and status line.
     QTRY_VERIFY_WITH_TIMEOUT(popoverOpen(), 15000);

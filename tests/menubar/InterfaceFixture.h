@@ -8,9 +8,9 @@
 #include "RecordingWallpaperBackend.h"
 #include "SharedPreferences.h"
 #include "StandInServices.h"
+#include "TestFiles.h"
 #include "TestPictures.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,14 +38,12 @@ struct InterfaceFixture
     void storeDay(QDate day, const QString &copyright = QStringLiteral("A lake, Somewhere"))
     {
         const QString date = DateText::fromDate(day);
-        QFile picture(BingPictureManager::imageFilePath(folder.path(), date, {}));
-        QVERIFY(picture.open(QIODevice::WriteOnly));
-        picture.write(TestPictures::solid(Qt::darkCyan, {192, 108}));
-        QFile info(BingPictureManager::infoFilePath(folder.path(), date, {}));
-        QVERIFY(info.open(QIODevice::WriteOnly));
-        info.write(FakeArchive::answerFor({day.toString(QStringLiteral("yyyyMMdd")), copyright,
-                                           QStringLiteral("https://example.com/"),
-                                           QStringLiteral("/pictures/day.jpg")}));
+        writeFile(BingPictureManager::imageFilePath(folder.path(), date, {}),
+                  TestPictures::solid(Qt::darkCyan, {192, 108}));
+        writeFile(BingPictureManager::infoFilePath(folder.path(), date, {}),
+                  FakeArchive::answerFor({day.toString(QStringLiteral("yyyyMMdd")), copyright,
+                                          QStringLiteral("https://example.com/"),
+                                          QStringLiteral("/pictures/day.jpg")}));
     }
 
     // Starts the interface showing `remembered`, as after a restart.

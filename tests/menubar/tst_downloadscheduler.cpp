@@ -2,6 +2,7 @@
 // controller, the real HTTP client and the loopback archive; the network, logind and the time
 // zone are stand-ins here (see ScheduleTestSupport.h).
 #include "DateText.h"
+#include "DownloadPasses.h"
 #include "DownloadScheduler.h"
 #include "FakeArchive.h"
 #include "NetworkHttpClient.h"
@@ -62,8 +63,6 @@ private slots:
 private:
     void make(const QDateTime &start);
     void archiveAnswers(bool answers);
-    // The next download pass's report, once it has ended.
-    FetchReport nextPass();
     // Seconds to the waiting retry; 0 when none waits.
     int retryWait() const;
 
@@ -82,8 +81,7 @@ private:
     std::unique_ptr<DownloadScheduler> scheduler;
     std::unique_ptr<PreferenceReactions> reactions;
     std::unique_ptr<QSignalSpy> queued;
-    std::unique_ptr<QSignalSpy> finished;
-    qsizetype passesSeen = 0;
+    std::unique_ptr<DownloadPasses> passes;
 };
 
 void DownloadSchedulerTest::init()
@@ -92,19 +90,10 @@ void DownloadSchedulerTest::init()
     QVERIFY(folder.isValid());
     archive = std::make_unique<FakeArchive>();
     QVERIFY(archive->listen());
-    const QDate today = DateText::today();
-    QList<FakeArchive::Day> days;
-    for (int n = 0; n < 3; ++n) {
-        const QString path = QStringLiteral("/pictures/%1.jpg").arg(n);
-        days.append({today.addDays(-n).toString(QStringLiteral("yyyyMMdd")),
-                     QStringLiteral("Day %1").arg(n), QString(), path});
-        archive->setResource(path, TestPictures::solid(QColor::fromHsv(n * 40, 200, 200)));
-    }
-    archive->setDays(days);
+    serveDays(*archive, DateText::today(), 3);
     http = std::make_unique<NetworkHttpClient>();
     backend.attached = {{QStringLiteral("screen"), QRect(0, 0, 1280, 1024)}};
     SharedPreferences::setString(Key::downloadedImagesStoragePath, folder.path());
-    passesSeen = 0;
 }
 
 void DownloadSchedulerTest::cleanup()
@@ -112,7 +101,7 @@ void DownloadSchedulerTest::cleanup()
     reactions.reset();
     scheduler.reset();
     queued.reset();
-    finished.reset();
+    passes.reset();
     controller.reset();
     http.reset();
     archive.reset();
@@ -131,8 +120,7 @@ void DownloadSchedulerTest::make(const QDateTime &start)
                           ArchiveSettings{archive->origin(), archive->origin()}, network.get()});
     queued =
         std::make_unique<QSignalSpy>(controller.get(), &StatusBarViewController::downloadQueued);
-    finished =
-        std::make_unique<QSignalSpy>(controller.get(), &StatusBarViewController::fetchFinished);
+    passes = std::make_unique<DownloadPasses>(*controller);
     scheduler = std::make_unique<DownloadScheduler>(
         *controller, DownloadScheduler::Sources{*clock, *network, *sleep, *timeZone});
     reactions = std::make_unique<PreferenceReactions>(*controller, *scheduler, *network);
@@ -144,30 +132,6 @@ void DownloadSchedulerTest::archiveAnswers(bool answers)
     if (!answers)
         archive->setFault(QStringLiteral("/HpImageArchive.aspx"),
                           {FakeArchive::FaultKind::CloseConnection, 0, 0, 0, {}});
-}
-
-FetchReport DownloadSchedulerTest::nextPass()
-{
-    const auto passAt = [this](qsizetype index) {
-        return finished->at(index).first().value<FetchReport>().downloadPass;
-    };
-    qsizetype index = -1;
-    const auto found = [&] {
-        for (qsizetype i = passesSeen; i < finished->size(); ++i)
-            if (passAt(i)) {
-                index = i;
-                return true;
-            }
-        return false;
-    };
-    // The spy's own event loop: the archive in this thread answers without delay.
-    while (!found())
-        if (!finished->wait(30000)) {
-            qWarning("no download pass ended");
-            return {};
-        }
-    passesSeen = index + 1;
-    return finished->at(index).first().value<FetchReport>();
 }
 
 int DownloadSchedulerTest::retryWait() const
@@ -213,7 +177,7 @@ void DownloadSchedulerTest::retrySchedule()
             controller->downloadWallpapers();
         }
         QCOMPARE(queued->size(), before + 1);
-        const FetchReport report = nextPass();
+        const FetchReport report = passes->next();
         QCOMPARE(report.queried, download);
         QCOMPARE(report.answered > 0, download && answers);
         seen.append(retryWait());
@@ -254,7 +218,7 @@ void DownloadSchedulerTest::requestsDuringTheBackoff()
     if (failedOffline)
         network->setReachable(false);
     controller->downloadWallpapers();
-    nextPass();
+    passes->next();
     QCOMPARE(retryWait(), 30);
 
     const qsizetype before = queued->size();
@@ -277,7 +241,7 @@ void DownloadSchedulerTest::requestsDuringTheBackoff()
         clock->advance(15s);
         QCOMPARE(queued->size(), before + 1);
     }
-    nextPass();
+    passes->next();
     // Either way that was the first retry: a further failure waits twice as long.
     QCOMPARE(retryWait(), 60);
 }
@@ -362,14 +326,14 @@ void DownloadSchedulerTest::newDayRunsAPass()
     QCOMPARE(queued->size(), 0);
     clock->advance(1s);
     QCOMPARE(queued->size(), 1);
-    QVERIFY(nextPass().answered > 0);
+    QVERIFY(passes->next().answered > 0);
 
     // Re-armed for the day after, however long this one is.
     clock->advance(std::chrono::seconds(dayAfterIt) - 1s);
     QCOMPARE(queued->size(), 1);
     clock->advance(1s);
     QCOMPARE(queued->size(), 2);
-    nextPass();
+    passes->next();
 }
 
 void DownloadSchedulerTest::newDayAfterResumeOrZoneChange_data()
@@ -412,7 +376,7 @@ void DownloadSchedulerTest::newDayAfterResumeOrZoneChange()
         timeZone->change();
     QCOMPARE(queued->size(), passAtOnce ? 1 : 0);
     if (passAtOnce)
-        nextPass();
+        passes->next();
     const qsizetype before = queued->size();
 
     // The alarm armed before the event is gone; the new one comes at the new midnight.
@@ -421,7 +385,7 @@ void DownloadSchedulerTest::newDayAfterResumeOrZoneChange()
     clock->advance(1s);
     QCOMPARE(queued->size(), before + 1);
     QCOMPARE(clock->now().time(), QTime(0, 0));
-    nextPass();
+    passes->next();
 }
 
 void DownloadSchedulerTest::unansweredTodayRunsAgain_data()
@@ -447,7 +411,7 @@ void DownloadSchedulerTest::unansweredTodayRunsAgain()
     if (!todayAnswered)
         network->setReachable(false);
     controller->jumpToToday();
-    QVERIFY(finished->wait(30000));
+    QVERIFY(passes->finished.wait(30000));
     QCOMPARE(controller->popoverState().date.isEmpty(), !todayAnswered);
     archiveAnswers(true);
     const auto todayQueries = [this] {
@@ -463,7 +427,7 @@ void DownloadSchedulerTest::unansweredTodayRunsAgain()
     }
 
     if (runsAgain) {
-        QVERIFY(finished->wait(30000));
+        QVERIFY(passes->finished.wait(30000));
         QCOMPARE(controller->popoverState().date, DateText::fromDate(DateText::today()));
         QCOMPARE(todayQueries() - queriesBefore, 2);
     } else {

@@ -12,6 +12,7 @@
 #include "SharedPreferences.h"
 #include "StandInServices.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 #include "TestPictures.h"
 
 #include <QApplication>
@@ -30,18 +31,6 @@
 using Key = SharedPreferences::Key;
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes, int ageSeconds = 0)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    QVERIFY(file.flush());
-    if (ageSeconds > 0)
-        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
-                                 QFileDevice::FileModificationTime));
-}
 
 // The names of every file and folder below `root`.
 QStringList tree(const QString &root)

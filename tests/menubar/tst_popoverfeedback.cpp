@@ -6,6 +6,7 @@
 // those of ScheduleTestSupport.h.
 #include "Bundle.h"
 #include "DateText.h"
+#include "DownloadPasses.h"
 #include "DownloadScheduler.h"
 #include "FakeArchive.h"
 #include "GeneralPreferencesViewController.h"
@@ -17,6 +18,7 @@
 #include "SharedPreferences.h"
 #include "StandInServices.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 #include "TestPictures.h"
 #include "XdgAutostartLoginItems.h"
 
@@ -79,9 +81,7 @@ private:
     {
         return popoverContent()->findChild<T *>(QLatin1String(name));
     }
-    FetchReport nextPass();
     void storeDay(const QString &folder, QDate day, const QString &region = {});
-    void serveDays(QDate newest, int count);
     int archiveQueries() const;
 
     QTemporaryDir folder;
@@ -99,8 +99,7 @@ private:
     std::unique_ptr<MainInterface> interface;
     std::unique_ptr<DownloadScheduler> scheduler;
     std::unique_ptr<PreferenceReactions> reactions;
-    std::unique_ptr<QSignalSpy> finished;
-    qsizetype passesSeen = 0;
+    std::unique_ptr<DownloadPasses> passes;
 };
 
 void PopoverFeedbackTest::initTestCase()
@@ -116,7 +115,7 @@ void PopoverFeedbackTest::init()
     SharedPreferences::removeAllPreferences();
     archive = std::make_unique<FakeArchive>();
     QVERIFY(archive->listen());
-    serveDays(DateText::today(), 3);
+    serveDays(*archive, DateText::today(), 3);
     http = std::make_unique<NetworkHttpClient>();
     backend.calls.clear();
     backend.attached = {{QStringLiteral("screen"), QRect(0, 0, 1280, 1024)}};
@@ -126,7 +125,6 @@ void PopoverFeedbackTest::init()
     clock = std::make_unique<ManualClock>(
         QDateTime(QDate(2026, 6, 10), QTime(10, 2, 40), QTimeZone("Europe/Berlin")));
     network.setMetered(false);
-    passesSeen = 0;
 }
 
 void PopoverFeedbackTest::cleanup()
@@ -151,7 +149,7 @@ void PopoverFeedbackTest::start(bool viewFirst)
     if (viewFirst)
         popoverContent();
     StatusBarViewController &controller = interface->controller();
-    finished = std::make_unique<QSignalSpy>(&controller, &StatusBarViewController::fetchFinished);
+    passes = std::make_unique<DownloadPasses>(controller);
     scheduler = std::make_unique<DownloadScheduler>(
         controller, DownloadScheduler::Sources{*clock, network, sleep, timeZone});
     reactions = std::make_unique<PreferenceReactions>(controller, *scheduler, network);
@@ -162,44 +160,14 @@ void PopoverFeedbackTest::stop()
 {
     reactions.reset();
     scheduler.reset();
-    finished.reset();
+    passes.reset();
     interface.reset();
-}
-
-FetchReport PopoverFeedbackTest::nextPass()
-{
-    for (;;) {
-        for (qsizetype i = passesSeen; i < finished->size(); ++i) {
-            const auto report = finished->at(i).first().value<FetchReport>();
-            if (report.downloadPass) {
-                passesSeen = i + 1;
-                return report;
-            }
-        }
-        if (!finished->wait(30000)) {
-            qWarning("no download pass ended");
-            return {};
-        }
-    }
 }
 
 void PopoverFeedbackTest::storeDay(const QString &in, QDate day, const QString &region)
 {
-    QFile file(BingPictureManager::imageFilePath(in, text(day), region));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(TestPictures::solid(Qt::darkCyan, {192, 108}));
-}
-
-void PopoverFeedbackTest::serveDays(QDate newest, int count)
-{
-    QList<FakeArchive::Day> days;
-    for (int n = 0; n < count; ++n) {
-        const QString path = QStringLiteral("/pictures/%1.jpg").arg(n);
-        days.append({newest.addDays(-n).toString(QStringLiteral("yyyyMMdd")),
-                     QStringLiteral("Day %1").arg(n), QString(), path});
-        archive->setResource(path, TestPictures::solid(QColor::fromHsv(n * 40, 200, 200)));
-    }
-    archive->setDays(days);
+    writeFile(BingPictureManager::imageFilePath(in, text(day), region),
+              TestPictures::solid(Qt::darkCyan, {192, 108}));
 }
 
 int PopoverFeedbackTest::archiveQueries() const
@@ -250,7 +218,7 @@ void PopoverFeedbackTest::statusLine()
             QCOMPARE(child<QLabel>("statusTextField")->text(), QStringLiteral("Fetching…"));
         QCOMPARE(controller.popoverState().status.kind, PopoverState::Status::Kind::Fetching);
     }
-    nextPass();
+    passes->next();
 
     auto *line = child<QLabel>("statusTextField");
     QVERIFY(line);
@@ -300,7 +268,7 @@ void PopoverFeedbackTest::emptyPopoverOfAnOfflineFirstStart()
                       {FakeArchive::FaultKind::CloseConnection, 0, 0, 0, {}});
     start();
     // The Today action of the first start got no answer.
-    QVERIFY(finished->wait(30000));
+    QVERIFY(passes->finished.wait(30000));
     QTRY_VERIFY(interface->controller().workQueue().isIdle());
 
     QTRY_VERIFY(interface->popover().isShown());
@@ -315,7 +283,7 @@ void PopoverFeedbackTest::emptyPopoverOfAnOfflineFirstStart()
     // Once a day shows, the hint gives way to its picture.
     archive->clearFaults();
     interface->controller().today(nullptr);
-    QVERIFY(finished->wait(30000));
+    QVERIFY(passes->finished.wait(30000));
     // The preview is decoded off the main thread and shows when ready.
     QTRY_VERIFY(!picture->pixmap().isNull());
 }
@@ -348,7 +316,7 @@ void PopoverFeedbackTest::welcomeRowOnceOnly()
     QTRY_VERIFY(interface->controller().workQueue().isIdle());
     const int queriesBefore = archiveQueries();
     // The start-up pass did nothing: download was off.
-    QVERIFY(!nextPass().queried);
+    QVERIFY(!passes->next().queried);
 
     child<QPushButton>(qPrintable(button))->click();
 
@@ -364,7 +332,7 @@ void PopoverFeedbackTest::welcomeRowOnceOnly()
                  XdgAutostartLoginItems::execLine(
                      Bundle::loginItemExecutablePath(QStringLiteral("/opt/Lumivale.app"))));
         // One pass at once, not one per switch, and then today shows.
-        QVERIFY(nextPass().queried);
+        QVERIFY(passes->next().queried);
         QCOMPARE(archiveQueries() - queriesBefore, 17);
         QCOMPARE(interface->controller().popoverState().date, text(DateText::today()));
         QCOMPARE(child<QLabel>("statusTextField")->text(), QStringLiteral("Updated 10:02"));
@@ -398,7 +366,7 @@ void PopoverFeedbackTest::todayWaitingBehindAPassSaysFetching()
     QVERIFY(!today->isEnabled());
     QCOMPARE(today->text(), QStringLiteral("Fetching..."));
     // Still so when the pass it waited for has ended.
-    QVERIFY(nextPass().answered > 0);
+    QVERIFY(passes->next().answered > 0);
     QVERIFY(!today->isEnabled());
     QCOMPARE(today->text(), QStringLiteral("Fetching..."));
     QTRY_VERIFY(interface->controller().workQueue().isIdle());
@@ -412,7 +380,7 @@ void PopoverFeedbackTest::todayWaitingBehindAPassSaysFetching()
 void PopoverFeedbackTest::lockScreenTakesTheDayShownAtOnce()
 {
     const QDate shown = DateText::today().addDays(-3);
-    serveDays(QDate(2001, 1, 10), 3);
+    serveDays(*archive, QDate(2001, 1, 10), 3);
     SharedPreferences::setString(Key::downloadedImagesStoragePath, folder.path());
     SharedPreferences::setString(Key::currentSelectedImageDate, text(shown));
     storeDay(folder.path(), shown);
@@ -477,7 +445,7 @@ void PopoverFeedbackTest::preferenceChangesActAtOnce()
     const QDate today = DateText::today();
     const QDate shown = today.addDays(-3);
     // The archive's days lie far back, so passes store nothing near the days of the test.
-    serveDays(QDate(2001, 1, 10), 3);
+    serveDays(*archive, QDate(2001, 1, 10), 3);
     const bool backoff = change.endsWith(u"backoff");
     if (backoff)
         archive->setFault(QStringLiteral("/HpImageArchive.aspx"),
@@ -545,7 +513,7 @@ void PopoverFeedbackTest::neighboursFollowThePass()
     QVERIFY(!next->isEnabled());
 
     // Automatic change is off: the pass shows nothing, yet the days it stored are reachable.
-    QVERIFY(nextPass().answered > 0);
+    QVERIFY(passes->next().answered > 0);
     QCOMPARE(interface->controller().popoverState().date, text(shown));
     QVERIFY(next->isEnabled());
     QCOMPARE(interface->controller().nextDateString, text(today.addDays(-2)));
@@ -575,7 +543,7 @@ void PopoverFeedbackTest::meteredConnection()
     SharedPreferences::setBool(Key::willDownloadOnMetered, allowed);
     network.setMetered(metered);
     start();
-    QVERIFY(nextPass().answered > 0);
+    QVERIFY(passes->next().answered > 0);
     const auto count = [this](const char *pattern) {
         return QDir(folder.path()).entryList({QLatin1String(pattern)}, QDir::Files).size();
     };
@@ -585,7 +553,7 @@ void PopoverFeedbackTest::meteredConnection()
     if (pictures == 0) {
         // Allowing pictures there fetches them at once.
         SharedPreferences::setBool(Key::willDownloadOnMetered, true);
-        QVERIFY(nextPass().answered > 0);
+        QVERIFY(passes->next().answered > 0);
         QCOMPARE(count("*.jpg"), 3);
     }
 }

@@ -7,6 +7,7 @@
 #include "SharedPreferences.h"
 #include "StandInServices.h"
 #include "StatusBarViewController.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 #include "TestPictures.h"
 #include "x11/X11WallpaperBackend.h"
@@ -87,11 +88,8 @@ void SlowDesktopToolTest::initTestCase()
                                   QFileDevice::ExeOwner));
     savedPath = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(tools.path()) + ':' + savedPath);
-    for (const QString &day : days) {
-        QFile file(picture(day));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(TestPictures::solid(Qt::darkGreen, {320, 180}));
-    }
+    for (const QString &day : days)
+        writeFile(picture(day), TestPictures::solid(Qt::darkGreen, {320, 180}));
 }
 
 void SlowDesktopToolTest::init()

@@ -12,6 +12,7 @@
 #include "StandInServices.h"
 #include "StatusBarViewController.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 #include "TestPictures.h"
 
 #include <QApplication>
@@ -33,13 +34,6 @@ namespace {
 QString text(QDate date)
 {
     return DateText::fromDate(date);
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // controller, the schedule and the loopback archive are real. Runs inside
 // tests/desktop/harness/run-session systembus.
 #include "DateText.h"
+#include "DownloadPasses.h"
 #include "DownloadScheduler.h"
 #include "FakeArchive.h"
 #include "LocalTimeZoneMonitor.h"
@@ -52,8 +53,6 @@ private slots:
 
 private:
     void make(const QString &origin);
-    FetchReport nextPass();
-    void serveDays(FakeArchive &server);
     int files(const char *pattern) const;
 
     StandInProcess networkManager;
@@ -71,9 +70,8 @@ private:
     std::unique_ptr<StatusBarViewController> controller;
     std::unique_ptr<DownloadScheduler> scheduler;
     std::unique_ptr<PreferenceReactions> reactions;
-    std::unique_ptr<QSignalSpy> finished;
+    std::unique_ptr<DownloadPasses> passes;
     std::unique_ptr<QSignalSpy> queued;
-    qsizetype passesSeen = 0;
 };
 
 void SystemMomentsTest::initTestCase()
@@ -109,14 +107,13 @@ void SystemMomentsTest::init()
     SharedPreferences::setString(Key::currentSelectedImageDate, QStringLiteral("2001-01-01"));
     SharedPreferences::setBool(Key::willAutoDownloadNewImages, true);
     backend.attached = {{QStringLiteral("screen"), QRect(0, 0, 1280, 1024)}};
-    passesSeen = 0;
 }
 
 void SystemMomentsTest::cleanup()
 {
     reactions.reset();
     scheduler.reset();
-    finished.reset();
+    passes.reset();
     queued.reset();
     controller.reset();
     QDir(folder.path()).removeRecursively();
@@ -129,42 +126,12 @@ void SystemMomentsTest::make(const QString &origin)
     controller = std::make_unique<StatusBarViewController>(
         StatusBarServices{http, backend, policy, workspace, loginItems,
                           ArchiveSettings{origin, origin}, network.get()});
-    finished =
-        std::make_unique<QSignalSpy>(controller.get(), &StatusBarViewController::fetchFinished);
+    passes = std::make_unique<DownloadPasses>(*controller);
     queued =
         std::make_unique<QSignalSpy>(controller.get(), &StatusBarViewController::downloadQueued);
     scheduler = std::make_unique<DownloadScheduler>(
         *controller, DownloadScheduler::Sources{clock, *network, sleep, timeZone});
     reactions = std::make_unique<PreferenceReactions>(*controller, *scheduler, *network);
-}
-
-FetchReport SystemMomentsTest::nextPass()
-{
-    for (;;) {
-        for (qsizetype i = passesSeen; i < finished->size(); ++i) {
-            const auto report = finished->at(i).first().value<FetchReport>();
-            if (report.downloadPass) {
-                passesSeen = i + 1;
-                return report;
-            }
-        }
-        if (!finished->wait(30000)) {
-            qWarning("no download pass ended");
-            return {};
-        }
-    }
-}
-
-void SystemMomentsTest::serveDays(FakeArchive &server)
-{
-    QList<FakeArchive::Day> days;
-    for (int n = 0; n < 3; ++n) {
-        const QString path = QStringLiteral("/pictures/%1.jpg").arg(n);
-        days.append({DateText::today().addDays(-n).toString(QStringLiteral("yyyyMMdd")),
-                     QStringLiteral("Day %1").arg(n), QString(), path});
-        server.setResource(path, TestPictures::solid(QColor::fromHsv(n * 40, 200, 200)));
-    }
-    server.setDays(days);
 }
 
 int SystemMomentsTest::files(const char *pattern) const
@@ -237,19 +204,19 @@ void SystemMomentsTest::networkBackAfterAnOfflineStart()
     make(QStringLiteral("http://127.0.0.1:%1").arg(port));
 
     controller->awakeFromNib();
-    const FetchReport offline = nextPass();
+    const FetchReport offline = passes->next();
     QVERIFY(offline.queried);
     QCOMPARE(offline.answered, 0);
     const std::optional<QDateTime> retry = scheduler->nextRetry();
     QVERIFY(retry);
 
     FakeArchive archive;
-    serveDays(archive);
+    serveDays(archive, DateText::today(), 3);
     QVERIFY(archive.listen(port));
     QElapsedTimer sinceSignal;
     sinceSignal.start();
     networkManager.send("state 70");
-    const FetchReport back = nextPass();
+    const FetchReport back = passes->next();
     QCOMPARE(back.answered, 17);
     qInfo("network back to pass ended: %lld ms", sinceSignal.elapsed());
     QVERIFY(QDateTime::currentDateTime() < *retry);
@@ -261,16 +228,16 @@ void SystemMomentsTest::resumeRunsAPass()
 {
     networkManager.send("state 70");
     FakeArchive archive;
-    serveDays(archive);
+    serveDays(archive, DateText::today(), 3);
     QVERIFY(archive.listen());
     make(archive.origin());
     controller->awakeFromNib();
-    QVERIFY(nextPass().answered > 0);
+    QVERIFY(passes->next().answered > 0);
 
     // Going to sleep runs nothing; waking runs one pass.
     login.send("sleep");
     login.send("wake");
-    QVERIFY(nextPass().answered > 0);
+    QVERIFY(passes->next().answered > 0);
     QCOMPARE(queued->size(), 2);
 }
 
@@ -280,18 +247,18 @@ void SystemMomentsTest::meteredPassStoresAnswersOnly()
     networkManager.send("metered 1");
     QTRY_VERIFY_WITH_TIMEOUT(network->isMetered(), 10000);
     FakeArchive archive;
-    serveDays(archive);
+    serveDays(archive, DateText::today(), 3);
     QVERIFY(archive.listen());
     make(archive.origin());
 
     controller->awakeFromNib();
-    QVERIFY(nextPass().answered > 0);
+    QVERIFY(passes->next().answered > 0);
     QCOMPARE(files("*.json"), 3);
     QCOMPARE(files("*.jpg"), 0);
 
     // Allowed on a metered connection, the pictures come at once.
     SharedPreferences::setBool(Key::willDownloadOnMetered, true);
-    QVERIFY(nextPass().answered > 0);
+    QVERIFY(passes->next().answered > 0);
     QCOMPARE(files("*.jpg"), 3);
     networkManager.send("metered 2");
 }

@@ -39,6 +39,15 @@ bool DesktopPixels::looksLike(QColor shown, QColor expected)
            std::abs(shown.blue() - expected.blue()) <= tolerance;
 }
 
+bool DesktopPixels::fillsAFifth(const QImage &area, QColor colour)
+{
+    int matching = 0;
+    for (int y = 0; y < area.height(); y += 4)
+        for (int x = 0; x < area.width(); x += 4)
+            matching += looksLike(area.pixelColor(x, y), colour);
+    return matching * 16 > area.width() * area.height() / 5;
+}
+
 bool DesktopPixels::waitFor(const QList<Expectation> &expected, QString *shown,
                             std::chrono::milliseconds patience)
 {

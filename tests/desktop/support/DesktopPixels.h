@@ -25,6 +25,9 @@ public:
     static QImage grab();
     // Colours as a desktop shows a JPEG of that colour: equal within a small tolerance.
     static bool looksLike(QColor shown, QColor expected);
+    // Whether `colour` fills more than a fifth of `area` (every fourth pixel of every fourth
+    // row looked at): a picture shown in a window.
+    static bool fillsAFifth(const QImage &area, QColor colour);
     // Waits until the centre of each screen shows its colour (desktops redraw in their own
     // time) and says what the screens showed last, for the failure message.
     static bool waitFor(const QList<Expectation> &expected, QString *shown,
