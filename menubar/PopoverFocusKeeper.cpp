@@ -8,6 +8,10 @@ namespace {
 // How long a closing window waits for the popover to be active. A window manager that
 // refuses the activation costs this much delay on the close, and no more.
 constexpr int closeWaitMs = 250;
+// How long the window stays once the popover has the activation: a busy xfwm4 notes the
+// popover's focus only some time after the popover does, and a window that goes before then
+// still has its focus passed on to the desktop.
+constexpr int settleMs = 100;
 } // namespace
 
 PopoverFocusKeeper::PopoverFocusKeeper(QWidget *popoverIn, QObject *parent)
@@ -28,7 +32,7 @@ bool PopoverFocusKeeper::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (type == QEvent::WindowActivate && watched == popover && closing) {
-        finishClose();
+        QTimer::singleShot(settleMs, this, &PopoverFocusKeeper::finishClose);
         return false;
     }
     if ((type != QEvent::Hide && type != QEvent::Close) || !popover || !popover->isVisible())
