@@ -2,6 +2,7 @@
 
 #include "BingPictureManager.h"
 #include "DateText.h"
+#include "DayDescription.h"
 #include "SharedPreferences.h"
 #include "StorageNames.h"
 
@@ -79,8 +80,7 @@ void NewPictureNotifier::notify(const QString &date, const QString &folder, cons
         return;
     listen();
     const WallpaperInfo info = pictureManager.readWallpaperInfo(folder, date, region);
-    QStringList lines =
-        StatusBarViewController::descriptionFor(info.copyright).split(QLatin1Char('\n'));
+    QStringList lines = DayDescription::descriptionFor(info.copyright).split(QLatin1Char('\n'));
     for (QString &line : lines)
         line = line.trimmed();
     lines.removeAll(QString());

@@ -5,6 +5,7 @@
 #include "AttachedScreens.h"
 #include "DailyCycleSwitches.h"
 #include "DateText.h"
+#include "DayDescription.h"
 #include "DescriptionButton.h"
 #include "GeneralPreferencesViewController.h"
 #include "LargePictureRule.h"
@@ -203,7 +204,7 @@ bool StatusBarViewController::jumpToDate(const QString &date)
         return false;
 
     const WallpaperInfo info = bingPictureManager->readWallpaperInfo(folder, date, region);
-    state.description = descriptionFor(info.copyright);
+    state.description = DayDescription::descriptionFor(info.copyright);
     wallpaperInfoUrlString = info.copyrightLink;
     state.date = date;
     state.picturePath = BingPictureManager::imageFilePath(folder, date, region);
@@ -434,7 +435,8 @@ void StatusBarViewController::logoClicked(QObject *)
 
 void StatusBarViewController::wallpaperInfoButtonClicked(QObject *)
 {
-    const QUrl url = infoLinkFor(wallpaperInfoUrlString, services.archive.archiveOrigin);
+    const QUrl url =
+        DayDescription::infoLinkFor(wallpaperInfoUrlString, services.archive.archiveOrigin);
     if (url.isEmpty())
         return;
     services.workspace.openUrl(url);
@@ -477,34 +479,4 @@ void StatusBarViewController::notNow(QObject *)
     // The default, now stored: the next start is no first start and offers no row.
     DailyCycleSwitches::setAutoDownload(false);
     setWelcomeShown(false);
-}
-
-QString StatusBarViewController::descriptionFor(const QString &copyright)
-{
-    QString description = copyright;
-    description.replace(QLatin1Char(','), QLatin1Char('\n'));
-    description.replace(QLatin1Char('('), QLatin1Char('\n'));
-    description.remove(QLatin1Char(')'));
-    // Japanese and Chinese texts use the full-width forms; they split the same way.
-    description.replace(QChar(0xFF0C), QLatin1Char('\n'));
-    description.replace(QChar(0xFF08), QLatin1Char('\n'));
-    description.remove(QChar(0xFF09));
-    return description;
-}
-
-QUrl StatusBarViewController::infoLinkFor(const QString &link, const QString &archiveOrigin)
-{
-    if (link.isEmpty())
-        return {};
-    const QUrl given(link);
-    if (!given.isValid())
-        return {};
-    // The archive answers with links on its own site ("/search?q=..."); anything that is not
-    // a web page (javascript:, file:, custom handlers) is not opened.
-    const QUrl url = given.isRelative() ? QUrl(archiveOrigin).resolved(given) : given;
-    const QString scheme = url.scheme().toLower();
-    if ((scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
-        url.host().isEmpty())
-        return {};
-    return url;
 }

@@ -153,13 +153,6 @@ public:
     // yesterday).
     void jumpToToday();
 
-    // The description shown for a copyright text: every "," and "(" start a new line, ")"
-    // go; the same for the full-width "，", "（" and "）".
-    static QString descriptionFor(const QString &copyright);
-    // The link a day's info names, made absolute against the archive; empty unless it is
-    // http or https.
-    static QUrl infoLinkFor(const QString &link, const QString &archiveOrigin);
-
     QString previousDateString;
     QString nextDateString;
     QString wallpaperInfoUrlString;

@@ -1,6 +1,7 @@
 // The day's description in the popover: wrapped to the picture's width and cut to a few lines,
 // '&' shown as it is, the whole text for tooltips and screen readers. The fitting on its own
 // (a table), then on the real popover with descriptions stored as the archive sends them.
+#include "DayDescription.h"
 #include "DescriptionButton.h"
 #include "InterfaceFixture.h"
 #include "TestMain.h"
@@ -141,7 +142,7 @@ void DescriptionButtonTest::thePopoverKeepsItsWidth()
     auto *button = popover.findChild<DescriptionButton *>(QStringLiteral("wallpaperInfoButton"));
     auto *picture = popover.findChild<QLabel *>(QStringLiteral("pictureView"));
     QVERIFY(button && picture);
-    const QString description = StatusBarViewController::descriptionFor(copyright);
+    const QString description = DayDescription::descriptionFor(copyright);
 
     // As wide as before, centred under the picture, and wholly on the screen.
     QCOMPARE(popover.width(), width);

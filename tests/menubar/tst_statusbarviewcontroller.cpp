@@ -2,6 +2,7 @@
 // temporary storage folder and a real settings file under a private XDG_CONFIG_HOME.
 #include "AboutPreferencesViewController.h"
 #include "DateText.h"
+#include "DayDescription.h"
 #include "FakeArchive.h"
 #include "GeneralPreferencesViewController.h"
 #include "NetworkHttpClient.h"
@@ -817,7 +818,7 @@ void StatusBarViewControllerTest::description()
 {
     QFETCH(QString, copyright);
     QFETCH(QString, expected);
-    QCOMPARE(StatusBarViewController::descriptionFor(copyright), expected);
+    QCOMPARE(DayDescription::descriptionFor(copyright), expected);
 }
 
 void StatusBarViewControllerTest::infoLink_data()
@@ -844,7 +845,7 @@ void StatusBarViewControllerTest::infoLink()
     QFETCH(QString, link);
     QFETCH(QString, opened);
     const QUrl url =
-        StatusBarViewController::infoLinkFor(link, QStringLiteral("https://archive.example"));
+        DayDescription::infoLinkFor(link, QStringLiteral("https://archive.example"));
     QCOMPARE(url.toString(QUrl::FullyEncoded), opened);
 
     // Through the button, with the archive the controller was made with.
