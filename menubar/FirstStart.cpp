@@ -1,8 +1,8 @@
 #include "FirstStart.h"
 
+#include "PopoverFeedback.h"
 #include "SharedPreferences.h"
 #include "StatusBarView.h"
-#include "StatusBarViewController.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -52,9 +52,9 @@ bool FirstStart::isFirstStart()
     return !SharedPreferences::hasStoredValues();
 }
 
-void FirstStart::welcome(StatusBarViewController &controller, StatusBarView &view)
+void FirstStart::welcome(PopoverFeedback &feedback, StatusBarView &view)
 {
-    controller.setWelcomeShown(true);
+    feedback.setWelcomeShown(true);
     QPointer<StatusBarView> target(&view);
     // After start-up has returned to the event loop, which docks the icon.
     QTimer::singleShot(0, &view, [target] { openWhenDocked(target, dockingChecks, {}); });

@@ -1,7 +1,7 @@
 #pragma once
 
+class PopoverFeedback;
 class StatusBarView;
-class StatusBarViewController;
 
 // The very first start, with nothing stored yet: the popover opens once by itself with the
 // welcome row, under the icon once the tray has docked it (at the top right without a tray).
@@ -13,5 +13,5 @@ public:
     // Whether this is the first start; ask before anything is stored.
     static bool isFirstStart();
     // Offers the welcome row and opens the popover of `view` once.
-    static void welcome(StatusBarViewController &controller, StatusBarView &view);
+    static void welcome(PopoverFeedback &feedback, StatusBarView &view);
 };

@@ -1,5 +1,6 @@
 #include "MainInterface.h"
 
+#include "DailyCycle.h"
 #include "FirstStart.h"
 #include "ui_StatusBarPopoverView.h"
 
@@ -7,23 +8,15 @@
 
 MainInterface::MainInterface(const StatusBarServices &services)
     : popoverWindow(std::make_unique<Popover>()),
-      statusBarViewController(std::make_unique<StatusBarViewController>(services))
+      statusBarViewController(std::make_unique<StatusBarViewController>(services)),
+      popoverFeedback(std::make_unique<PopoverFeedback>(
+          *statusBarViewController, *statusBarViewController, services.loginItems))
 {
     popoverWindow->setContentLoader([this] { return loadView(); });
     appDelegate.setPopover(popoverWindow.get());
     popoverCommands = std::make_unique<PopoverCommands>(*statusBarViewController);
     popoverCommands->installKeys(popoverWindow.get());
     focusKeeper = std::make_unique<PopoverFocusKeeper>(popoverWindow.get());
-    newPictureNotifier =
-        std::make_unique<NewPictureNotifier>(statusBarViewController->pictureManager());
-    QObject::connect(statusBarViewController.get(), &StatusBarViewController::fetchFinished,
-                     newPictureNotifier.get(), &NewPictureNotifier::fetchFinished);
-    // "Show" in the notification opens the popover, as a second start of the application does.
-    QObject::connect(newPictureNotifier.get(), &NewPictureNotifier::showRequested,
-                     newPictureNotifier.get(), [this] {
-                         if (StatusBarView *statusBarView = appDelegate.statusBarView())
-                             statusBarView->showPopover();
-                     });
 }
 
 MainInterface::~MainInterface()
@@ -61,8 +54,10 @@ QWidget *MainInterface::loadView()
     controller->setDateTextField(view->dateTextField);
     controller->setWallpaperInfoButton(view->wallpaperInfoButton);
     controller->setPictureView(view->pictureView);
-    controller->setStatusTextField(view->statusTextField);
-    controller->setWelcomeRow(view->welcomeRow);
+    PopoverFeedback *feedback = popoverFeedback.get();
+    feedback->setStatusTextField(view->statusTextField);
+    feedback->setWelcomeRow(view->welcomeRow);
+    feedback->setPictureView(view->pictureView);
 
     const auto wire = [controller](QAbstractButton *button,
                                    void (StatusBarViewController::*action)(QObject *)) {
@@ -76,10 +71,16 @@ QWidget *MainInterface::loadView()
     wire(view->logoButton, &StatusBarViewController::logoClicked);
     wire(view->preferencesButton, &StatusBarViewController::launchPreferencesWindow);
     wire(view->quitButton, &StatusBarViewController::quitApplication);
-    wire(view->turnOnButton, &StatusBarViewController::turnOn);
-    wire(view->notNowButton, &StatusBarViewController::notNow);
+    const auto wireFeedback = [feedback](QAbstractButton *button,
+                                         void (PopoverFeedback::*action)(QObject *)) {
+        QObject::connect(button, &QAbstractButton::clicked, feedback,
+                         [feedback, button, action] { (feedback->*action)(button); });
+    };
+    wireFeedback(view->turnOnButton, &PopoverFeedback::turnOn);
+    wireFeedback(view->notNowButton, &PopoverFeedback::notNow);
 
     controller->viewDidLoad();
+    feedback->viewDidLoad();
     return content;
 }
 
@@ -92,5 +93,18 @@ void MainInterface::awakeFromNib()
     appDelegate.statusBarView()->item()->setContextMenu(popoverCommands->menu());
     statusBarViewController->awakeFromNib();
     if (firstStart)
-        FirstStart::welcome(*statusBarViewController, *appDelegate.statusBarView());
+        FirstStart::welcome(*popoverFeedback, *appDelegate.statusBarView());
+}
+
+void MainInterface::followDailyCycle(DailyCycle &cycle)
+{
+    PopoverFeedback *feedback = popoverFeedback.get();
+    feedback->showStatus(cycle.scheduler().status());
+    QObject::connect(&cycle.scheduler(), &DownloadScheduler::statusChanged, feedback,
+                     &PopoverFeedback::showStatus);
+    // "Show" in the notification opens the popover, as a second start of the application does.
+    QObject::connect(&cycle.notifier(), &NewPictureNotifier::showRequested, feedback, [this] {
+        if (StatusBarView *statusBarView = appDelegate.statusBarView())
+            statusBarView->showPopover();
+    });
 }

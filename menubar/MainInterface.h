@@ -1,21 +1,23 @@
 #pragma once
 
 #include "AppDelegate.h"
-#include "NewPictureNotifier.h"
 #include "Popover.h"
 #include "PopoverCommands.h"
+#include "PopoverFeedback.h"
 #include "PopoverFocusKeeper.h"
 #include "StatusBarViewController.h"
 
 #include <memory>
 
+class DailyCycle;
+
 namespace Ui {
 class StatusBarPopoverView;
 }
 
-// The main interface: the popover with its controller, and the application delegate. The
-// popover's content view, with its outlets and actions, is made when the popover first opens.
-// Owns all of it for the life of the process.
+// The main interface: the popover with its controller and its feedback, and the application
+// delegate. The popover's content view, with its outlets and actions, is made when the popover
+// first opens. Owns all of it for the life of the process.
 class MainInterface
 {
 public:
@@ -26,12 +28,15 @@ public:
 
     // Start-up of each object: the tray icon, then the controller's daily cycle.
     void awakeFromNib();
+    // The popover follows `cycle` from now on: its status line, and the new day's notice
+    // opening the popover. `cycle` must outlive the interface.
+    void followDailyCycle(DailyCycle &cycle);
 
     Popover &popover() { return *popoverWindow; }
     StatusBarViewController &controller() { return *statusBarViewController; }
     AppDelegate &delegate() { return appDelegate; }
     PopoverCommands &commands() { return *popoverCommands; }
-    NewPictureNotifier &notifier() { return *newPictureNotifier; }
+    PopoverFeedback &feedback() { return *popoverFeedback; }
 
 private:
     // The popover's content with its outlets and actions; made when the popover first opens.
@@ -40,8 +45,8 @@ private:
     std::unique_ptr<Popover> popoverWindow;
     std::unique_ptr<Ui::StatusBarPopoverView> view;
     std::unique_ptr<StatusBarViewController> statusBarViewController;
+    std::unique_ptr<PopoverFeedback> popoverFeedback;
     AppDelegate appDelegate;
     std::unique_ptr<PopoverCommands> popoverCommands;
     std::unique_ptr<PopoverFocusKeeper> focusKeeper;
-    std::unique_ptr<NewPictureNotifier> newPictureNotifier;
 };

@@ -3,24 +3,17 @@
 #include "AboutPreferencesViewController.h"
 #include "ApplicationIcon.h"
 #include "AttachedScreens.h"
-#include "DailyCycleSwitches.h"
 #include "DateText.h"
 #include "DayDescription.h"
 #include "DescriptionButton.h"
 #include "GeneralPreferencesViewController.h"
-#include "LargePictureRule.h"
-#include "PictureCleanup.h"
-#include "PicturePreferences.h"
 #include "PicturesPreferencesViewController.h"
 #include "PreferencesWindowController.h"
 #include "SharedPreferences.h"
-#include "StorageNames.h"
+#include "StoragePlace.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QPixmap>
-#include <QRegularExpression>
-#include <QThread>
 
 #include <chrono>
 #include <memory>
@@ -37,23 +30,15 @@ constexpr int neighbourSearchDays = 365;
 
 StatusBarViewController::StatusBarViewController(const StatusBarServices &servicesIn,
                                                  QObject *parent)
-    : QObject(parent), bingPictureManager(std::make_unique<BingPictureManager>(
-                           servicesIn.httpClient, servicesIn.wallpaperBackend, servicesIn.archive)),
+    : PassRunner(parent),
+      bingPictureManager(std::make_unique<BingPictureManager>(
+          servicesIn.httpClient, servicesIn.wallpaperBackend, servicesIn.archive)),
       services(servicesIn)
 {
-    connect(&queue, &SerialWorkQueue::idle, this, &StatusBarViewController::workItemFinished);
     connect(&previews, &PreviewLoader::loaded, this,
-            [this](const QString &, const QImage &image) { previewLoaded(image); });
+            [this](const QString &, const QImage &image) { showLoadedPreview(image); });
     // Quitting while a pass runs stops its requests instead of waiting for them.
     connect(qApp, &QCoreApplication::aboutToQuit, &queue, &SerialWorkQueue::shutdown);
-    // The folder keeps the age the user chose: after every pass, and as soon as it changes.
-    connect(this, &StatusBarViewController::fetchFinished, this,
-            &StatusBarViewController::keepPictures);
-    connect(&SharedPreferences::changes(), &PreferenceChanges::changed, this,
-            [this](const QString &key) {
-                if (key == SharedPreferences::Key::keepPicturesDays)
-                    keepPictures();
-            });
 }
 
 StatusBarViewController::~StatusBarViewController()
@@ -64,9 +49,8 @@ StatusBarViewController::~StatusBarViewController()
 void StatusBarViewController::awakeFromNib()
 {
     services.activationPolicy.setActivationPolicy(
-        SharedPreferences::boolValue(SharedPreferences::Key::willDisplayIconInDock)
-            ? ActivationPolicy::Regular
-            : ActivationPolicy::Accessory);
+        SharedPreferences::boolValue(Key::willDisplayIconInDock) ? ActivationPolicy::Regular
+                                                                 : ActivationPolicy::Accessory);
 
     timerTask.setInterval(3600s);
     timerTask.setSingleShot(false);
@@ -75,8 +59,9 @@ void StatusBarViewController::awakeFromNib()
     connect(&timerTask, &QTimer::timeout, this, &StatusBarViewController::downloadWallpapers);
     timerTask.start();
 
-    if (const auto remembered =
-            SharedPreferences::stringValue(SharedPreferences::Key::currentSelectedImageDate))
+    // A remembered value that is no date (edited by hand) counts as none.
+    const auto remembered = SharedPreferences::stringValue(Key::currentSelectedImageDate);
+    if (remembered && DateText::toDate(*remembered).isValid())
         jumpToDate(*remembered);
     else
         jumpToToday();
@@ -89,9 +74,6 @@ void StatusBarViewController::viewDidLoad()
     showDay();
     showNeighbours();
     showTodayButton();
-    showStatusLine();
-    showWelcome();
-    showEmptyHint();
 }
 
 void StatusBarViewController::downloadWallpapers()
@@ -100,22 +82,31 @@ void StatusBarViewController::downloadWallpapers()
     report->downloadPass = true;
     // Whether the pass got past its first step, for its last one.
     auto downloading = std::make_shared<bool>(false);
+    ++waitingPasses;
     emit downloadQueued();
     queue.submit(
         [this, downloading, report]() -> SerialWorkQueue::Blocking {
-            if (!SharedPreferences::boolValue(SharedPreferences::Key::willAutoDownloadNewImages))
+            --waitingPasses;
+            passRunning = true;
+            if (!SharedPreferences::boolValue(Key::willAutoDownloadNewImages))
                 return {};
             *downloading = true;
-            return fetchDays(-1, bingPictureManager->pastWallpapersRange, report, passOptions());
+            const auto place = StoragePlace::current();
+            if (!place)
+                return {};
+            const bool metered = services.network && services.network->isMetered();
+            return fetch(DownloadPass::forAllDays(*place, bingPictureManager->pastWallpapersRange,
+                                                  metered, AttachedScreens::devicePixelSizes()),
+                         report);
         },
         [this, downloading, report] {
             bool jumped = false;
-            if (*downloading &&
-                SharedPreferences::boolValue(SharedPreferences::Key::willAutoChangeWallpaper))
+            if (*downloading && SharedPreferences::boolValue(Key::willAutoChangeWallpaper))
                 jumped = jumpToDate(DateText::fromDate(DateText::today()));
             // Days that the pass stored may lie next to the day shown.
             if (!jumped)
                 refreshNeighbours();
+            passRunning = false;
             emit fetchFinished(*report);
         });
 }
@@ -127,75 +118,39 @@ void StatusBarViewController::jumpToToday()
     ++todayActionsPending;
     state.fetching = true;
     showTodayButton();
-    queue.submit([this, report]() -> SerialWorkQueue::Blocking { return fetchDays(-1, 0, report); },
-                 [this, report] {
-                     const QDate today = DateText::today();
-                     if (!jumpToDate(DateText::fromDate(today)))
-                         jumpToDate(DateText::fromDate(today.addDays(-1)));
-                     state.fetching = --todayActionsPending > 0;
-                     showTodayButton();
-                     emit fetchFinished(*report);
-                 });
+    queue.submit(
+        [this, report]() -> SerialWorkQueue::Blocking {
+            const auto place = StoragePlace::current();
+            if (!place)
+                return {};
+            return fetch(DownloadPass::forToday(*place, AttachedScreens::devicePixelSizes()),
+                         report);
+        },
+        [this, report] {
+            const QDate today = DateText::today();
+            if (!jumpToDate(DateText::fromDate(today)))
+                jumpToDate(DateText::fromDate(today.addDays(-1)));
+            state.fetching = --todayActionsPending > 0;
+            showTodayButton();
+            emit fetchFinished(*report);
+        });
 }
 
-std::optional<StatusBarViewController::StoragePlace> StatusBarViewController::storagePlace()
+SerialWorkQueue::Blocking StatusBarViewController::fetch(const DownloadPass &pass,
+                                                         const std::shared_ptr<FetchReport> &report)
 {
-    const auto folder =
-        SharedPreferences::stringValue(SharedPreferences::Key::downloadedImagesStoragePath);
-    if (!folder || !StorageNames::isUsableFolder(*folder))
-        return std::nullopt;
-    const auto region =
-        SharedPreferences::stringValue(SharedPreferences::Key::currentSelectedBingRegion);
-    if (!region)
-        return std::nullopt;
-    return StoragePlace{*folder, *region};
-}
-
-SerialWorkQueue::Blocking
-StatusBarViewController::fetchDays(qsizetype first, qsizetype last,
-                                   const std::shared_ptr<FetchReport> &report,
-                                   const BingPictureManager::FetchOptions &options)
-{
-    const auto place = storagePlace();
-    if (!place)
-        return {};
     report->queried = true;
     emit fetchStarted(report->downloadPass);
     BingPictureManager *manager = bingPictureManager.get();
-    BingPictureManager::FetchOptions fetchOptions = options;
-    // The screens of this moment: a screen attached since the last pass counts.
-    fetchOptions.largePicture = LargePictureRule::wantsLargePicture(
-        PicturePreferences::pictureSize(), AttachedScreens::devicePixelSizes());
-    // The report is only touched here until the blocking part has ended.
-    return [manager, place = *place, first, last, fetchOptions, report] {
-        BingPictureManager::removeStaleTemporaryFiles(place.folder);
-        for (qsizetype index = first; index <= last; ++index) {
-            // Quitting stops the pass between two days.
-            if (QThread::currentThread()->isInterruptionRequested())
-                return;
-            const BingPictureManager::FetchOutcome outcome =
-                manager->fetchWallpaper(place.folder, index, place.region, fetchOptions);
-            if (outcome.answered)
-                ++report->answered;
-            if (outcome.pictureStored)
-                report->storedDays.append(outcome.date);
-        }
+    // The report is only touched there until the blocking part has ended.
+    return [manager, pass, report] {
+        pass.run(*manager, *report);
     };
-}
-
-BingPictureManager::FetchOptions StatusBarViewController::passOptions() const
-{
-    BingPictureManager::FetchOptions options;
-    // A metered connection costs by the byte: the answers only, unless pictures are allowed.
-    if (services.network && services.network->isMetered() &&
-        !SharedPreferences::boolValue(Key::willDownloadOnMetered))
-        options.downloadPicture = false;
-    return options;
 }
 
 bool StatusBarViewController::jumpToDate(const QString &date)
 {
-    const auto place = storagePlace();
+    const auto place = StoragePlace::current();
     if (!place)
         return false;
     const QString &folder = place->folder;
@@ -209,28 +164,11 @@ bool StatusBarViewController::jumpToDate(const QString &date)
     state.date = date;
     state.picturePath = BingPictureManager::imageFilePath(folder, date, region);
     showDay();
-    SharedPreferences::setString(SharedPreferences::Key::currentSelectedImageDate, date);
-    bingPictureManager->setWallpaper(
-        folder, date, region,
-        {SharedPreferences::boolValue(SharedPreferences::Key::willChangeLockScreen)});
+    SharedPreferences::setString(Key::currentSelectedImageDate, date);
+    bingPictureManager->setWallpaper(folder, date, region,
+                                     {SharedPreferences::boolValue(Key::willChangeLockScreen)});
     findNeighbours(date, folder, region);
     return true;
-}
-
-void StatusBarViewController::keepPictures()
-{
-    const auto place = storagePlace();
-    if (!place)
-        return;
-    QStringList keptDays{state.date};
-    if (const auto remembered =
-            SharedPreferences::stringValue(SharedPreferences::Key::currentSelectedImageDate))
-        keptDays.append(*remembered);
-    const QStringList moved = PictureCleanup::moveOldDaysToTrash(
-        place->folder, PicturePreferences::keepPicturesDays(), DateText::today(), keptDays);
-    // The earlier day behind the button may have gone.
-    if (!moved.isEmpty() && !state.date.isEmpty())
-        findNeighbours(state.date, place->folder, place->region);
 }
 
 void StatusBarViewController::findNeighbours(const QString &date, const QString &folder,
@@ -259,14 +197,14 @@ void StatusBarViewController::refreshNeighbours()
 {
     if (state.date.isEmpty())
         return;
-    if (const auto place = storagePlace())
+    if (const auto place = StoragePlace::current())
         findNeighbours(state.date, place->folder, place->region);
 }
 
 void StatusBarViewController::showDayInCurrentPlace()
 {
     queue.submit({}, [this] {
-        const auto place = storagePlace();
+        const auto place = StoragePlace::current();
         if (!place)
             return;
         const QString shown = state.date;
@@ -285,20 +223,6 @@ void StatusBarViewController::showDayInCurrentPlace()
             return;
         refreshNeighbours();
     });
-}
-
-void StatusBarViewController::setStatus(const PopoverState::Status &status)
-{
-    if (state.status == status)
-        return;
-    state.status = status;
-    showStatusLine();
-}
-
-void StatusBarViewController::setWelcomeShown(bool shown)
-{
-    state.welcome = shown;
-    showWelcome();
 }
 
 void StatusBarViewController::showDay()
@@ -344,7 +268,7 @@ void StatusBarViewController::showPreview()
     previews.load(state.picturePath, view->size() * previewRatio);
 }
 
-void StatusBarViewController::previewLoaded(QImage image)
+void StatusBarViewController::showLoadedPreview(QImage image)
 {
     QLabel *view = pictureViewOutlet;
     if (!view)
@@ -355,58 +279,6 @@ void StatusBarViewController::previewLoaded(QImage image)
     }
     image.setDevicePixelRatio(previewRatio);
     view->setPixmap(QPixmap::fromImage(std::move(image)));
-}
-
-void StatusBarViewController::showStatusLine()
-{
-    if (statusTextFieldOutlet) {
-        const QString text = statusText(state.status);
-        statusTextFieldOutlet->setText(text);
-        statusTextFieldOutlet->setVisible(!text.isEmpty());
-    }
-    emit popoverStateChanged();
-}
-
-QString StatusBarViewController::statusText(const PopoverState::Status &status)
-{
-    using Kind = PopoverState::Status::Kind;
-    // Hours and minutes as the user's locale writes them; the C locale's short form has seconds.
-    QString format = QLocale().timeFormat(QLocale::ShortFormat);
-    format.remove(QRegularExpression(QStringLiteral("[:.]?s{1,2}")));
-    const QString time = QLocale().toString(status.at.time(), format.trimmed());
-    switch (status.kind) {
-    case Kind::Fetching:
-        return tr("Fetching…");
-    case Kind::Updated:
-        return tr("Updated %1").arg(time);
-    case Kind::Unreachable:
-        return tr("Can't reach the picture archive — next try %1").arg(time);
-    case Kind::DownloadOff:
-        return tr("Automatic download is off");
-    case Kind::None:
-        break;
-    }
-    return {};
-}
-
-void StatusBarViewController::showWelcome()
-{
-    if (welcomeRowOutlet) {
-        const bool wasShown = !welcomeRowOutlet->isHidden();
-        welcomeRowOutlet->setVisible(state.welcome);
-        // An open popover gives the row's room back at once.
-        QWidget *window = welcomeRowOutlet->window();
-        if (wasShown && !state.welcome && window->isVisible())
-            window->adjustSize();
-    }
-    emit popoverStateChanged();
-}
-
-void StatusBarViewController::showEmptyHint()
-{
-    // Before any day is shown the preview says what brings one, rather than stay an empty box.
-    if (state.date.isEmpty() && pictureViewOutlet)
-        pictureViewOutlet->setText(tr("No picture yet.\nToday ! fetches today's picture."));
 }
 
 void StatusBarViewController::previousDay(QObject *)
@@ -426,8 +298,7 @@ void StatusBarViewController::nextDay(QObject *)
 
 void StatusBarViewController::logoClicked(QObject *)
 {
-    const auto folder =
-        SharedPreferences::stringValue(SharedPreferences::Key::downloadedImagesStoragePath);
+    const auto folder = SharedPreferences::stringValue(Key::downloadedImagesStoragePath);
     if (!folder)
         return;
     services.workspace.openFile(*folder);
@@ -462,21 +333,4 @@ void StatusBarViewController::launchPreferencesWindow(QObject *)
 void StatusBarViewController::quitApplication(QObject *)
 {
     QCoreApplication::quit();
-}
-
-void StatusBarViewController::turnOn(QObject *)
-{
-    // As the General pane's boxes turn them: each stored, launch at login also registered.
-    DailyCycleSwitches::setLaunchOnSystemStartup(services.loginItems, true);
-    DailyCycleSwitches::setAutoDownload(true);
-    DailyCycleSwitches::setAutoChangeWallpaper(true);
-    setWelcomeShown(false);
-    downloadWallpapers();
-}
-
-void StatusBarViewController::notNow(QObject *)
-{
-    // The default, now stored: the next start is no first start and offers no row.
-    DailyCycleSwitches::setAutoDownload(false);
-    setWelcomeShown(false);
 }

@@ -1,14 +1,13 @@
 #include "ApplicationService.h"
 #include "ApplicationTranslations.h"
 #include "Bundle.h"
+#include "DailyCycle.h"
 #include "DesktopWorkspace.h"
-#include "DownloadScheduler.h"
 #include "HeapTrimmer.h"
 #include "LocalTimeZoneMonitor.h"
 #include "LogindSleepMonitor.h"
 #include "MainInterface.h"
 #include "NetworkHttpClient.h"
-#include "PreferenceReactions.h"
 #include "QtNetworkStatus.h"
 #include "SystemClock.h"
 #include "WindowActivationPolicy.h"
@@ -68,14 +67,15 @@ int main(int argc, char *argv[])
 
     MainInterface interface({httpClient, *wallpaperBackend, activationPolicy, workspace, loginItems,
                              ArchiveSettings::fromBuild(), &network});
-    DownloadScheduler scheduler(interface.controller(), {clock, network, sleep, timeZone});
-    PreferenceReactions reactions(interface.controller(), scheduler, network);
+    StatusBarViewController &controller = interface.controller();
+    DailyCycle cycle(controller, controller, controller.pictureManager(),
+                     {clock, network, sleep, timeZone});
+    interface.followDailyCycle(cycle);
     QObject::connect(&service, &ApplicationService::activationRequested, &app, [&interface] {
         if (StatusBarView *view = interface.delegate().statusBarView())
             view->showPopover();
     });
     HeapTrimmer trimmer;
-    StatusBarViewController &controller = interface.controller();
     QObject::connect(&controller.workQueue(), &SerialWorkQueue::idle, &trimmer,
                      &HeapTrimmer::workEnded);
     QObject::connect(&controller.pictureManager().wallpaperApplier(), &WallpaperApplier::idle,

@@ -270,6 +270,31 @@
     </message>
 </context>
 <context>
+    <name>PopoverFeedback</name>
+    <message>
+        <source>Fetching…</source>
+        <translation>Wird geladen…</translation>
+    </message>
+    <message>
+        <source>Updated %1</source>
+        <translation>Aktualisiert um %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the picture archive — next try %1</source>
+        <translation>Das Bildarchiv ist nicht erreichbar – nächster Versuch um %1</translation>
+    </message>
+    <message>
+        <source>Automatic download is off</source>
+        <translation>Automatisches Herunterladen ist aus</translation>
+    </message>
+    <message>
+        <source>No picture yet.
+Today ! fetches today&apos;s picture.</source>
+        <translation>Noch kein Bild.
+Heute! holt das Bild von heute.</translation>
+    </message>
+</context>
+<context>
     <name>StatusBarPopoverView</name>
     <message>
         <source>Open the picture folder</source>
@@ -385,28 +410,6 @@
     <message>
         <source>Picture of the day</source>
         <translation>Bild des Tages</translation>
-    </message>
-    <message>
-        <source>Fetching…</source>
-        <translation>Wird geladen…</translation>
-    </message>
-    <message>
-        <source>Updated %1</source>
-        <translation>Aktualisiert um %1</translation>
-    </message>
-    <message>
-        <source>Can&apos;t reach the picture archive — next try %1</source>
-        <translation>Das Bildarchiv ist nicht erreichbar – nächster Versuch um %1</translation>
-    </message>
-    <message>
-        <source>Automatic download is off</source>
-        <translation>Automatisches Herunterladen ist aus</translation>
-    </message>
-    <message>
-        <source>No picture yet.
-Today ! fetches today&apos;s picture.</source>
-        <translation>Noch kein Bild.
-Heute! holt das Bild von heute.</translation>
     </message>
 </context>
 </TS>

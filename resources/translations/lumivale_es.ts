@@ -270,6 +270,31 @@
     </message>
 </context>
 <context>
+    <name>PopoverFeedback</name>
+    <message>
+        <source>Fetching…</source>
+        <translation>Obteniendo…</translation>
+    </message>
+    <message>
+        <source>Updated %1</source>
+        <translation>Actualizado a las %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the picture archive — next try %1</source>
+        <translation>No se puede acceder al archivo de imágenes: próximo intento a las %1</translation>
+    </message>
+    <message>
+        <source>Automatic download is off</source>
+        <translation>La descarga automática está desactivada</translation>
+    </message>
+    <message>
+        <source>No picture yet.
+Today ! fetches today&apos;s picture.</source>
+        <translation>Todavía no hay imagen.
+¡Hoy! obtiene la imagen de hoy.</translation>
+    </message>
+</context>
+<context>
     <name>StatusBarPopoverView</name>
     <message>
         <source>Open the picture folder</source>
@@ -385,28 +410,6 @@
     <message>
         <source>Picture of the day</source>
         <translation>Imagen del día</translation>
-    </message>
-    <message>
-        <source>Fetching…</source>
-        <translation>Obteniendo…</translation>
-    </message>
-    <message>
-        <source>Updated %1</source>
-        <translation>Actualizado a las %1</translation>
-    </message>
-    <message>
-        <source>Can&apos;t reach the picture archive — next try %1</source>
-        <translation>No se puede acceder al archivo de imágenes: próximo intento a las %1</translation>
-    </message>
-    <message>
-        <source>Automatic download is off</source>
-        <translation>La descarga automática está desactivada</translation>
-    </message>
-    <message>
-        <source>No picture yet.
-Today ! fetches today&apos;s picture.</source>
-        <translation>Todavía no hay imagen.
-¡Hoy! obtiene la imagen de hoy.</translation>
     </message>
 </context>
 </TS>

@@ -270,6 +270,31 @@
     </message>
 </context>
 <context>
+    <name>PopoverFeedback</name>
+    <message>
+        <source>Fetching…</source>
+        <translation>Récupération…</translation>
+    </message>
+    <message>
+        <source>Updated %1</source>
+        <translation>Mis à jour à %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the picture archive — next try %1</source>
+        <translation>Archive d’images injoignable — prochain essai à %1</translation>
+    </message>
+    <message>
+        <source>Automatic download is off</source>
+        <translation>Le téléchargement automatique est désactivé</translation>
+    </message>
+    <message>
+        <source>No picture yet.
+Today ! fetches today&apos;s picture.</source>
+        <translation>Pas encore d’image.
+Aujourd’hui&#xa0;! récupère l’image du jour.</translation>
+    </message>
+</context>
+<context>
     <name>StatusBarPopoverView</name>
     <message>
         <source>Open the picture folder</source>
@@ -385,28 +410,6 @@
     <message>
         <source>Picture of the day</source>
         <translation>Image du jour</translation>
-    </message>
-    <message>
-        <source>Fetching…</source>
-        <translation>Récupération…</translation>
-    </message>
-    <message>
-        <source>Updated %1</source>
-        <translation>Mis à jour à %1</translation>
-    </message>
-    <message>
-        <source>Can&apos;t reach the picture archive — next try %1</source>
-        <translation>Archive d’images injoignable — prochain essai à %1</translation>
-    </message>
-    <message>
-        <source>Automatic download is off</source>
-        <translation>Le téléchargement automatique est désactivé</translation>
-    </message>
-    <message>
-        <source>No picture yet.
-Today ! fetches today&apos;s picture.</source>
-        <translation>Pas encore d’image.
-Aujourd’hui&#xa0;! récupère l’image du jour.</translation>
     </message>
 </context>
 </TS>

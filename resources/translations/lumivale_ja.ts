@@ -270,6 +270,31 @@
     </message>
 </context>
 <context>
+    <name>PopoverFeedback</name>
+    <message>
+        <source>Fetching…</source>
+        <translation>取得中…</translation>
+    </message>
+    <message>
+        <source>Updated %1</source>
+        <translation>%1 に更新</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the picture archive — next try %1</source>
+        <translation>画像アーカイブに接続できません — 次の試行は %1</translation>
+    </message>
+    <message>
+        <source>Automatic download is off</source>
+        <translation>自動ダウンロードはオフです</translation>
+    </message>
+    <message>
+        <source>No picture yet.
+Today ! fetches today&apos;s picture.</source>
+        <translation>まだ画像がありません。
+「今日！」で今日の画像を取得します。</translation>
+    </message>
+</context>
+<context>
     <name>StatusBarPopoverView</name>
     <message>
         <source>Open the picture folder</source>
@@ -385,28 +410,6 @@
     <message>
         <source>Picture of the day</source>
         <translation>その日の画像</translation>
-    </message>
-    <message>
-        <source>Fetching…</source>
-        <translation>取得中…</translation>
-    </message>
-    <message>
-        <source>Updated %1</source>
-        <translation>%1 に更新</translation>
-    </message>
-    <message>
-        <source>Can&apos;t reach the picture archive — next try %1</source>
-        <translation>画像アーカイブに接続できません — 次の試行は %1</translation>
-    </message>
-    <message>
-        <source>Automatic download is off</source>
-        <translation>自動ダウンロードはオフです</translation>
-    </message>
-    <message>
-        <source>No picture yet.
-Today ! fetches today&apos;s picture.</source>
-        <translation>まだ画像がありません。
-「今日！」で今日の画像を取得します。</translation>
     </message>
 </context>
 </TS>

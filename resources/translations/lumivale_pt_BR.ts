@@ -270,6 +270,31 @@
     </message>
 </context>
 <context>
+    <name>PopoverFeedback</name>
+    <message>
+        <source>Fetching…</source>
+        <translation>Buscando…</translation>
+    </message>
+    <message>
+        <source>Updated %1</source>
+        <translation>Atualizado às %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the picture archive — next try %1</source>
+        <translation>Não foi possível acessar o arquivo de imagens — próxima tentativa às %1</translation>
+    </message>
+    <message>
+        <source>Automatic download is off</source>
+        <translation>O download automático está desativado</translation>
+    </message>
+    <message>
+        <source>No picture yet.
+Today ! fetches today&apos;s picture.</source>
+        <translation>Ainda sem imagem.
+Hoje! busca a imagem de hoje.</translation>
+    </message>
+</context>
+<context>
     <name>StatusBarPopoverView</name>
     <message>
         <source>Open the picture folder</source>
@@ -385,28 +410,6 @@
     <message>
         <source>Picture of the day</source>
         <translation>Imagem do dia</translation>
-    </message>
-    <message>
-        <source>Fetching…</source>
-        <translation>Buscando…</translation>
-    </message>
-    <message>
-        <source>Updated %1</source>
-        <translation>Atualizado às %1</translation>
-    </message>
-    <message>
-        <source>Can&apos;t reach the picture archive — next try %1</source>
-        <translation>Não foi possível acessar o arquivo de imagens — próxima tentativa às %1</translation>
-    </message>
-    <message>
-        <source>Automatic download is off</source>
-        <translation>O download automático está desativado</translation>
-    </message>
-    <message>
-        <source>No picture yet.
-Today ! fetches today&apos;s picture.</source>
-        <translation>Ainda sem imagem.
-Hoje! busca a imagem de hoje.</translation>
     </message>
 </context>
 </TS>

@@ -270,6 +270,31 @@
     </message>
 </context>
 <context>
+    <name>PopoverFeedback</name>
+    <message>
+        <source>Fetching…</source>
+        <translation>正在获取…</translation>
+    </message>
+    <message>
+        <source>Updated %1</source>
+        <translation>已于 %1 更新</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the picture archive — next try %1</source>
+        <translation>无法连接图片存档 — 下次尝试：%1</translation>
+    </message>
+    <message>
+        <source>Automatic download is off</source>
+        <translation>自动下载已关闭</translation>
+    </message>
+    <message>
+        <source>No picture yet.
+Today ! fetches today&apos;s picture.</source>
+        <translation>还没有图片。
+点击“今天！”获取今天的图片。</translation>
+    </message>
+</context>
+<context>
     <name>StatusBarPopoverView</name>
     <message>
         <source>Open the picture folder</source>
@@ -385,28 +410,6 @@
     <message>
         <source>Picture of the day</source>
         <translation>当日图片</translation>
-    </message>
-    <message>
-        <source>Fetching…</source>
-        <translation>正在获取…</translation>
-    </message>
-    <message>
-        <source>Updated %1</source>
-        <translation>已于 %1 更新</translation>
-    </message>
-    <message>
-        <source>Can&apos;t reach the picture archive — next try %1</source>
-        <translation>无法连接图片存档 — 下次尝试：%1</translation>
-    </message>
-    <message>
-        <source>Automatic download is off</source>
-        <translation>自动下载已关闭</translation>
-    </message>
-    <message>
-        <source>No picture yet.
-Today ! fetches today&apos;s picture.</source>
-        <translation>还没有图片。
-点击“今天！”获取今天的图片。</translation>
     </message>
 </context>
 </TS>

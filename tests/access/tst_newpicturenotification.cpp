@@ -110,7 +110,6 @@ void NewPictureNotificationTest::init()
     // dunst keeps what earlier tests closed; what counts is what comes after.
     historyBefore = history().size();
     fixture = std::make_unique<InterfaceFixture>();
-    QVERIFY(fixture->archive.listen());
     SharedPreferences::setBool(Key::willAutoDownloadNewImages, true);
 }
 
@@ -128,9 +127,9 @@ void NewPictureNotificationTest::serve(const QList<QDate> &days)
                      QStringLiteral("Sun & Sea %1, Test & <i>land</i> (© Lumivale tests)")
                          .arg(day.toString(Qt::ISODate)),
                      QStringLiteral("/search?q=%1").arg(day.day()), path});
-        fixture->archive.setResource(path, TestPictures::solid(Qt::darkMagenta, {320, 180}));
+        fixture->archive->setResource(path, TestPictures::solid(Qt::darkMagenta, {320, 180}));
     }
-    fixture->archive.setDays(list);
+    fixture->archive->setDays(list);
 }
 
 bool NewPictureNotificationTest::passEnds()
@@ -150,7 +149,7 @@ void NewPictureNotificationTest::aNewDayIsToldOnceAndShowOpensThePopover()
     serve({yesterday, before, today.addDays(-3)});
     // The remembered day shows at start-up; the first pass follows at once and brings
     // yesterday, newer than anything stored.
-    fixture->start(before);
+    fixture->start(before, InterfaceFixture::Cycle::With);
     QVERIFY(passEnds());
     QTRY_COMPARE(displayed(), 1);
 
@@ -203,7 +202,7 @@ void NewPictureNotificationTest::nothingIsToldUnlessAsked()
 {
     serve({today, today.addDays(-1)});
     fixture->storeDay(today.addDays(-1));
-    fixture->start(today.addDays(-1));
+    fixture->start(today.addDays(-1), InterfaceFixture::Cycle::With);
     QVERIFY(passEnds());
     QVERIFY(QFile::exists(
         BingPictureManager::imageFilePath(fixture->folder.path(), DateText::fromDate(today), {})));
@@ -245,7 +244,7 @@ void NewPictureNotificationTest::withoutAServerNothingHappens()
         report.downloadPass = true;
         report.queried = true;
         report.storedDays = {DateText::fromDate(today)};
-        notifier.fetchFinished(report);
+        notifier.notifyOfNewDay(report);
         // The server's absence comes back as an error reply, and goes no further.
         QDBusMessage ping = QDBusMessage::createMethodCall(
             QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),

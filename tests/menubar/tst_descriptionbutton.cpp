@@ -126,7 +126,6 @@ void DescriptionButtonTest::thePopoverKeepsItsWidth()
     QFETCH(QString, copyright);
     QFETCH(QString, shown);
     InterfaceFixture fixture;
-    QVERIFY(fixture.archive.listen());
     const QDate plain(2025, 3, 9);
     const QDate day(2025, 3, 10);
     fixture.storeDay(plain, QStringLiteral("A lake"));

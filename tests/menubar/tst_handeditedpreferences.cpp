@@ -3,16 +3,12 @@
 // relative storage folder is none, a region or remembered date that leads outside the folder
 // names nothing, text from the file shows as plain text, and a pass removes our own stale
 // temporary files.
+#include "ControllerFixture.h"
 #include "DateText.h"
-#include "FakeArchive.h"
 #include "GeneralPreferencesViewController.h"
 #include "MainInterface.h"
-#include "NetworkHttpClient.h"
-#include "RecordingWallpaperBackend.h"
 #include "SharedPreferences.h"
-#include "StandInServices.h"
 #include "TestEnvironment.h"
-#include "TestFiles.h"
 #include "TestPictures.h"
 
 #include <QApplication>
@@ -58,24 +54,13 @@ class HandEditedPreferencesTest : public QObject
 private:
     std::unique_ptr<QTemporaryDir> root;
     QString previousCurrent;
-    std::unique_ptr<FakeArchive> archive;
-    NetworkHttpClient http;
-    RecordingWallpaperBackend backend;
-    RecordingActivationPolicy policy;
-    RecordingWorkspace workspace;
-    RecordingLoginItems loginItems;
+    ControllerFixture fixture;
     std::unique_ptr<MainInterface> interface;
 
     StatusBarViewController &controller() { return interface->controller(); }
     QString store() const { return root->path() + QStringLiteral("/store"); }
 
-    void waitForIdle()
-    {
-        if (controller().workQueue().isIdle())
-            return;
-        QSignalSpy idle(&controller().workQueue(), &SerialWorkQueue::idle);
-        QVERIFY(idle.wait(30000));
-    }
+    void waitForIdle() { ControllerFixture::waitForIdle(controller()); }
 
     // Download on, and the given folder and region, as a hand-edited file would hold them.
     void edit(const QString &folder, const QString &region)
@@ -88,32 +73,28 @@ private:
 private slots:
     void init()
     {
+        fixture.resetFixture();
+        // The folder is each test's own, edited by hand.
         SharedPreferences::removeAllPreferences();
         root = std::make_unique<QTemporaryDir>();
         // Relative folders would be resolved against the current folder.
         previousCurrent = QDir::currentPath();
         QVERIFY(QDir().mkpath(root->path() + QStringLiteral("/current")));
         QVERIFY(QDir::setCurrent(root->path() + QStringLiteral("/current")));
-        archive = std::make_unique<FakeArchive>();
-        QVERIFY(archive->listen());
-        archive->setDays({{DateText::today().toString(u"yyyyMMdd"), QStringLiteral("Today"),
-                           QStringLiteral("https://example.com"), QStringLiteral("/today.jpg")}});
-        archive->setResource(QStringLiteral("/today.jpg"), TestPictures::solid(Qt::darkCyan));
-        backend.attached = {{QStringLiteral("screen"), QRect(0, 0, 1280, 1024)}};
-        backend.calls.clear();
-        workspace.openedFiles.clear();
-        interface = std::make_unique<MainInterface>(
-            StatusBarServices{http, backend, policy, workspace, loginItems,
-                              ArchiveSettings{archive->origin(), archive->origin()}});
+        fixture.archive->setDays(
+            {{DateText::today().toString(u"yyyyMMdd"), QStringLiteral("Today"),
+              QStringLiteral("https://example.com"), QStringLiteral("/today.jpg")}});
+        fixture.archive->setResource(QStringLiteral("/today.jpg"),
+                                     TestPictures::solid(Qt::darkCyan));
+        interface = std::make_unique<MainInterface>(fixture.services());
     }
 
     void cleanup()
     {
         interface.reset();
-        archive.reset();
+        fixture.endFixture();
         QDir::setCurrent(previousCurrent);
         root.reset();
-        SharedPreferences::removeAllPreferences();
     }
 
     // An empty folder once made the pass write at the file-system root; a relative one (or
@@ -148,12 +129,13 @@ private slots:
         controller().downloadWallpapers();
         waitForIdle();
 
-        QCOMPARE(archive->requests().isEmpty(), !usable);
+        QCOMPARE(fixture.archive->requests().isEmpty(), !usable);
         QCOMPARE(tree(current), currentBefore);
         QVERIFY(!QFileInfo::exists(QStringLiteral("/") + today() + QStringLiteral("_US.json")));
         QCOMPARE(controller().jumpToDate(today()), usable);
 
-        GeneralPreferencesViewController pane(policy, loginItems, workspace);
+        GeneralPreferencesViewController pane(fixture.policy, fixture.loginItems,
+                                              fixture.workspace);
         auto *storageButton =
             pane.paneView()->findChild<QPushButton *>(QStringLiteral("storagePathButton"));
         QVERIFY(storageButton);
@@ -161,7 +143,7 @@ private slots:
         QCOMPARE(usable ? storageButton->accessibleName() : storageButton->text(),
                  usable ? folder : QStringLiteral("No folder chosen"));
         storageButton->click();
-        QCOMPARE(workspace.openedFiles, usable ? QStringList{folder} : QStringList{});
+        QCOMPARE(fixture.workspace.openedFiles, usable ? QStringList{folder} : QStringList{});
     }
 
     // "US/../../x" once wrote outside the folder where a folder "<day>_US" existed.
@@ -176,14 +158,14 @@ private slots:
         controller().today(nullptr);
         waitForIdle();
 
-        QVERIFY(archive->requests().isEmpty());
+        QVERIFY(fixture.archive->requests().isEmpty());
         QCOMPARE(tree(root->path()), before);
         QTRY_VERIFY(controller().pictureManager().wallpaperApplier().isIdle());
-        QVERIFY(backend.calls.isEmpty());
+        QVERIFY(fixture.backend.calls.isEmpty());
     }
 
-    // A remembered date that leads to a picture outside the folder: start-up shows nothing
-    // and applies nothing.
+    // A remembered date that leads to a picture outside the folder is no date: start-up never
+    // shows or applies that picture, and takes today as a start without a remembered day does.
     void rememberedDateLeadingOutsideShowsNothing()
     {
         SharedPreferences::setString(Key::downloadedImagesStoragePath, store());
@@ -201,9 +183,11 @@ private slots:
         auto *date = interface->popover().contentView()->findChild<QLabel *>(
             QStringLiteral("dateTextField"));
         QVERIFY(date);
-        QVERIFY(date->text().isEmpty());
+        QCOMPARE(date->text(), today());
         QTRY_VERIFY(controller().pictureManager().wallpaperApplier().isIdle());
-        QVERIFY(backend.calls.isEmpty());
+        QCOMPARE(fixture.backend.calls.size(), 1);
+        QCOMPARE(fixture.backend.calls.first().picture,
+                 BingPictureManager::imageFilePath(store(), today(), QString()));
     }
 
     // A remembered date is text from a file: markup in it is shown as it is, never rendered.

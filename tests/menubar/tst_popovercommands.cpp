@@ -56,12 +56,11 @@ private:
 void PopoverCommandsTest::init()
 {
     fixture = std::make_unique<InterfaceFixture>();
-    QVERIFY(fixture->archive.listen());
     for (QDate day : {earliest, middle, latest})
         fixture->storeDay(day);
     fixture->start(middle);
     interface = fixture->interface.get();
-    archive = &fixture->archive;
+    archive = fixture->archive.get();
     backend = &fixture->backend;
     folder = fixture->folder.path();
     QCOMPARE(shownDate(), DateText::fromDate(middle));

@@ -1,24 +1,19 @@
 // What the popover tells beyond the day shown: the status line, the hint of an empty popover,
 // the first start's welcome row, the Today button while it waits, and the day and its
 // neighbours after passes and changes of preference. Offscreen, with the popover made from its
-// interface file, the real controller, schedule and preference reactions, the loopback archive,
-// a real settings file and the real autostart writer. The schedule's clock and sources are
-// those of ScheduleTestSupport.h.
+// interface file, the real controller, feedback and daily cycle (schedule, preference reactions),
+// the loopback archive, a real settings file and the real autostart writer. The schedule's clock
+// and sources are those of ScheduleTestSupport.h.
 #include "Bundle.h"
+#include "ControllerFixture.h"
+#include "DailyCycle.h"
 #include "DateText.h"
 #include "DownloadPasses.h"
-#include "DownloadScheduler.h"
-#include "FakeArchive.h"
 #include "GeneralPreferencesViewController.h"
 #include "MainInterface.h"
-#include "NetworkHttpClient.h"
-#include "PreferenceReactions.h"
-#include "RecordingWallpaperBackend.h"
 #include "ScheduleTestSupport.h"
 #include "SharedPreferences.h"
-#include "StandInServices.h"
 #include "TestEnvironment.h"
-#include "TestFiles.h"
 #include "TestPictures.h"
 #include "XdgAutostartLoginItems.h"
 
@@ -47,7 +42,7 @@ QString text(QDate date)
 
 } // namespace
 
-class PopoverFeedbackTest : public QObject
+class PopoverFeedbackTest : public QObject, protected ControllerFixture
 {
     Q_OBJECT
 
@@ -84,21 +79,14 @@ private:
     void storeDay(const QString &folder, QDate day, const QString &region = {});
     int archiveQueries() const;
 
-    QTemporaryDir folder;
     QTemporaryDir otherFolder;
-    std::unique_ptr<FakeArchive> archive;
-    std::unique_ptr<NetworkHttpClient> http;
-    RecordingWallpaperBackend backend;
-    RecordingActivationPolicy policy;
-    RecordingWorkspace workspace;
-    std::unique_ptr<XdgAutostartLoginItems> loginItems;
+    std::unique_ptr<XdgAutostartLoginItems> autostart;
     std::unique_ptr<ManualClock> clock;
     StandInNetwork network;
     StandInSleep sleep;
     StandInTimeZone timeZone;
     std::unique_ptr<MainInterface> interface;
-    std::unique_ptr<DownloadScheduler> scheduler;
-    std::unique_ptr<PreferenceReactions> reactions;
+    std::unique_ptr<DailyCycle> cycle;
     std::unique_ptr<DownloadPasses> passes;
 };
 
@@ -106,20 +94,16 @@ void PopoverFeedbackTest::initTestCase()
 {
     // Times read as in the texts: "10:02".
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    QVERIFY(folder.isValid());
     QVERIFY(otherFolder.isValid());
 }
 
 void PopoverFeedbackTest::init()
 {
+    resetFixture();
+    // A new user's store: each test names the folder it uses.
     SharedPreferences::removeAllPreferences();
-    archive = std::make_unique<FakeArchive>();
-    QVERIFY(archive->listen());
     serveDays(*archive, DateText::today(), 3);
-    http = std::make_unique<NetworkHttpClient>();
-    backend.calls.clear();
-    backend.attached = {{QStringLiteral("screen"), QRect(0, 0, 1280, 1024)}};
-    loginItems = std::make_unique<XdgAutostartLoginItems>(
+    autostart = std::make_unique<XdgAutostartLoginItems>(
         Bundle::loginItemExecutablePath(QStringLiteral("/opt/Lumivale.app")));
     QFile::remove(XdgAutostartLoginItems::entryPath(Bundle::loginItemIdentifier()));
     clock = std::make_unique<ManualClock>(
@@ -130,8 +114,7 @@ void PopoverFeedbackTest::init()
 void PopoverFeedbackTest::cleanup()
 {
     stop();
-    http.reset();
-    archive.reset();
+    endFixture();
     for (const QTemporaryDir *dir : {&folder, &otherFolder}) {
         QDir(dir->path()).removeRecursively();
         QDir().mkpath(dir->path());
@@ -143,23 +126,21 @@ void PopoverFeedbackTest::cleanup()
 
 void PopoverFeedbackTest::start(bool viewFirst)
 {
-    interface = std::make_unique<MainInterface>(
-        StatusBarServices{*http, backend, policy, workspace, *loginItems,
-                          ArchiveSettings{archive->origin(), archive->origin()}, &network});
+    interface = std::make_unique<MainInterface>(services(&network, nullptr, autostart.get()));
     if (viewFirst)
         popoverContent();
     StatusBarViewController &controller = interface->controller();
     passes = std::make_unique<DownloadPasses>(controller);
-    scheduler = std::make_unique<DownloadScheduler>(
-        controller, DownloadScheduler::Sources{*clock, network, sleep, timeZone});
-    reactions = std::make_unique<PreferenceReactions>(controller, *scheduler, network);
+    cycle =
+        std::make_unique<DailyCycle>(controller, controller, controller.pictureManager(),
+                                     DownloadScheduler::Sources{*clock, network, sleep, timeZone});
+    interface->followDailyCycle(*cycle);
     interface->awakeFromNib();
 }
 
 void PopoverFeedbackTest::stop()
 {
-    reactions.reset();
-    scheduler.reset();
+    cycle.reset();
     passes.reset();
     interface.reset();
 }
@@ -216,7 +197,7 @@ void PopoverFeedbackTest::statusLine()
         QVERIFY(started.wait(10000));
         if (viewFirst)
             QCOMPARE(child<QLabel>("statusTextField")->text(), QStringLiteral("Fetching…"));
-        QCOMPARE(controller.popoverState().status.kind, PopoverState::Status::Kind::Fetching);
+        QCOMPARE(interface->feedback().status().kind, CycleStatus::Kind::Fetching);
     }
     passes->next();
 
@@ -250,16 +231,15 @@ void PopoverFeedbackTest::statusTimeInTheUsersLocale()
     QFETCH(QString, locale);
     QFETCH(QString, updated);
     QFETCH(QString, unreachable);
-    using Kind = PopoverState::Status::Kind;
+    using Kind = CycleStatus::Kind;
     QLocale::setDefault(QLocale(locale));
     const auto restore =
         qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); });
     const QDate day(2026, 6, 10);
-    QCOMPARE(StatusBarViewController::statusText({Kind::Updated, QDateTime(day, QTime(9, 5, 41))}),
+    QCOMPARE(PopoverFeedback::statusText({Kind::Updated, QDateTime(day, QTime(9, 5, 41))}),
              updated);
-    QCOMPARE(
-        StatusBarViewController::statusText({Kind::Unreachable, QDateTime(day, QTime(21, 40, 7))}),
-        unreachable);
+    QCOMPARE(PopoverFeedback::statusText({Kind::Unreachable, QDateTime(day, QTime(21, 40, 7))}),
+             unreachable);
 }
 
 void PopoverFeedbackTest::emptyPopoverOfAnOfflineFirstStart()
@@ -318,9 +298,14 @@ void PopoverFeedbackTest::welcomeRowOnceOnly()
     // The start-up pass did nothing: download was off.
     QVERIFY(!passes->next().queried);
 
+    QWidget *popover = row->window();
+    const int heightWithRow = popover->height();
     child<QPushButton>(qPrintable(button))->click();
 
     QVERIFY(row->isHidden());
+    // The open popover gives the row's room back, not only at its next opening.
+    QTRY_VERIFY(popover->height() < heightWithRow);
+    QCOMPARE(popover->height(), popover->sizeHint().height());
     const QString entry = XdgAutostartLoginItems::entryPath(Bundle::loginItemIdentifier());
     QCOMPARE(SharedPreferences::boolValue(Key::willAutoDownloadNewImages), turnOn);
     QCOMPARE(SharedPreferences::boolValue(Key::willAutoChangeWallpaper), turnOn);
@@ -346,7 +331,7 @@ void PopoverFeedbackTest::welcomeRowOnceOnly()
     QTRY_VERIFY(interface->controller().workQueue().isIdle());
     QVERIFY(!interface->popover().isShown());
     QVERIFY(child<QWidget>("welcomeRow")->isHidden());
-    QVERIFY(!interface->controller().popoverState().welcome);
+    QVERIFY(!interface->feedback().isWelcomeShown());
 }
 
 void PopoverFeedbackTest::todayWaitingBehindAPassSaysFetching()
@@ -466,14 +451,14 @@ void PopoverFeedbackTest::preferenceChangesActAtOnce()
     StatusBarViewController &controller = interface->controller();
     QCOMPARE(controller.popoverState().date, text(shown));
     QTRY_VERIFY(controller.workQueue().isIdle());
-    QCOMPARE(scheduler->nextRetry().has_value(), backoff);
+    QCOMPARE(cycle->scheduler().nextRetry().has_value(), backoff);
     QVERIFY(child<QPushButton>("previousDayButton")->isEnabled());
     const int queriesBefore = archiveQueries();
     QSignalSpy idle(&controller.workQueue(), &SerialWorkQueue::idle);
 
     if (change == u"download") {
         // Through the General pane's box, as the user turns it on.
-        GeneralPreferencesViewController pane(policy, *loginItems, workspace);
+        GeneralPreferencesViewController pane(policy, *autostart, workspace);
         pane.paneView()->findChild<QCheckBox *>(QStringLiteral("autoDownloadCheckButton"))->click();
     } else if (change.startsWith(u"region")) {
         SharedPreferences::setString(Key::currentSelectedBingRegion, region);

@@ -2,10 +2,9 @@
 // an X server, which this offscreen suite has not, so a stand-in script takes its place on
 // PATH: it logs each call and takes 2 s, as a desktop tool busy with a large picture may.
 #include "BingPictureManager.h"
+#include "ControllerFixture.h"
 #include "DateText.h"
-#include "NetworkHttpClient.h"
 #include "SharedPreferences.h"
-#include "StandInServices.h"
 #include "StatusBarViewController.h"
 #include "TestFiles.h"
 #include "TestMain.h"
@@ -33,7 +32,7 @@ struct ToolCall
 
 } // namespace
 
-class SlowDesktopToolTest : public QObject
+class SlowDesktopToolTest : public QObject, protected ControllerFixture
 {
     Q_OBJECT
 
@@ -52,13 +51,8 @@ private:
     void endLeftoverSleeps();
 
     QTemporaryDir tools;
-    QTemporaryDir folder;
     QByteArray savedPath;
-    NetworkHttpClient http;
-    std::unique_ptr<X11WallpaperBackend> backend;
-    RecordingActivationPolicy policy;
-    RecordingWorkspace workspace;
-    RecordingLoginItems loginItems;
+    std::unique_ptr<X11WallpaperBackend> x11Backend;
     std::unique_ptr<StatusBarViewController> controller;
     std::unique_ptr<QWidget> view;
     QLabel *date = nullptr;
@@ -69,7 +63,7 @@ private:
 void SlowDesktopToolTest::initTestCase()
 {
     QVERIFY(tools.isValid());
-    QVERIFY(folder.isValid());
+    resetFixture();
     QFile script(tools.filePath(QStringLiteral("xwallpaper")));
     QVERIFY(script.open(QIODevice::WriteOnly));
     script.write("#!/bin/sh\n"
@@ -98,9 +92,8 @@ void SlowDesktopToolTest::init()
     SharedPreferences::removeAllPreferences();
     SharedPreferences::setString(SharedPreferences::Key::downloadedImagesStoragePath,
                                  folder.path());
-    backend = std::make_unique<X11WallpaperBackend>(X11WallpaperBackend::Setter::Xwallpaper);
-    controller = std::make_unique<StatusBarViewController>(
-        StatusBarServices{http, *backend, policy, workspace, loginItems, {}});
+    x11Backend = std::make_unique<X11WallpaperBackend>(X11WallpaperBackend::Setter::Xwallpaper);
+    controller = std::make_unique<StatusBarViewController>(services(nullptr, x11Backend.get()));
     view = std::make_unique<QWidget>();
     date = new QLabel(view.get());
     controller->setDateTextField(date);
@@ -113,13 +106,14 @@ void SlowDesktopToolTest::cleanup()
 {
     controller.reset();
     view.reset();
-    backend.reset();
+    x11Backend.reset();
     endLeftoverSleeps();
     SharedPreferences::removeAllPreferences();
 }
 
 void SlowDesktopToolTest::cleanupTestCase()
 {
+    endFixture();
     qputenv("PATH", savedPath);
 }
 

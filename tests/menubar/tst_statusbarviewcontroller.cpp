@@ -1,19 +1,17 @@
 // The popover's controller against the loopback archive, with the real HTTP client, a real
 // temporary storage folder and a real settings file under a private XDG_CONFIG_HOME.
 #include "AboutPreferencesViewController.h"
+#include "ControllerFixture.h"
+#include "DailyCycle.h"
 #include "DateText.h"
 #include "DayDescription.h"
-#include "FakeArchive.h"
 #include "GeneralPreferencesViewController.h"
-#include "NetworkHttpClient.h"
 #include "PicturesPreferencesViewController.h"
 #include "PreferencesWindowController.h"
-#include "RecordingWallpaperBackend.h"
+#include "ScheduleTestSupport.h"
 #include "SharedPreferences.h"
-#include "StandInServices.h"
 #include "StatusBarViewController.h"
 #include "TestEnvironment.h"
-#include "TestFiles.h"
 #include "TestPictures.h"
 
 #include <QApplication>
@@ -41,7 +39,7 @@ QString text(QDate date)
 
 Q_DECLARE_METATYPE(WallpaperBackend::LockScreen)
 
-class StatusBarViewControllerTest : public QObject
+class StatusBarViewControllerTest : public QObject, protected ControllerFixture
 {
     Q_OBJECT
 
@@ -91,24 +89,14 @@ private slots:
 
 private:
     void makeController();
-    void waitForIdle();
-    // The desktop has been told all that the jumps so far asked of it: the applier, on its
-    // own thread, has carried out every change (RecordingWallpaperBackend::calls is complete).
-    void waitForDesktop();
+    void waitForIdle() { ControllerFixture::waitForIdle(*controller); }
+    void waitForDesktop() { ControllerFixture::waitForDesktop(*controller); }
     // The preview the last jump asked for, decoded off the main thread, is shown.
     void waitForPreview();
-    void storeDay(QDate day, const QString &region = {}, const QByteArray &info = {});
     QStringList archiveQueries() const;
     // Serves days counted back from `first`, one picture each.
     void serveDays(QDate first, int count);
 
-    QTemporaryDir folder;
-    std::unique_ptr<FakeArchive> archive;
-    std::unique_ptr<NetworkHttpClient> http;
-    RecordingWallpaperBackend backend;
-    RecordingActivationPolicy policy;
-    RecordingWorkspace workspace;
-    RecordingLoginItems loginItems;
     std::unique_ptr<StatusBarViewController> controller;
     std::unique_ptr<QWidget> view;
     QPushButton *previous = nullptr;
@@ -121,20 +109,9 @@ private:
 
 void StatusBarViewControllerTest::init()
 {
+    resetFixture();
+    // As a new user has it: the default folder; each test names the one it uses.
     SharedPreferences::removeAllPreferences();
-    QVERIFY(folder.isValid());
-    QDir(folder.path()).removeRecursively();
-    QVERIFY(QDir().mkpath(folder.path()));
-    archive = std::make_unique<FakeArchive>();
-    QVERIFY(archive->listen());
-    http = std::make_unique<NetworkHttpClient>();
-    backend.calls.clear();
-    backend.attached = {{QStringLiteral("screen"), QRect(0, 0, 1280, 1024)}};
-    backend.lockScreenKind = WallpaperBackend::LockScreen::Unknown;
-    backend.lockScreenPictures.clear();
-    policy.changes.clear();
-    workspace.openedUrls.clear();
-    workspace.openedFiles.clear();
     makeController();
 }
 
@@ -142,9 +119,7 @@ void StatusBarViewControllerTest::cleanup()
 {
     controller.reset();
     view.reset();
-    http.reset();
-    archive.reset();
-    SharedPreferences::removeAllPreferences();
+    endFixture();
 }
 
 void StatusBarViewControllerTest::makeController()
@@ -160,9 +135,7 @@ void StatusBarViewControllerTest::makeController()
     picture->resize(160, 90);
     previous->setEnabled(false);
     next->setEnabled(false);
-    ArchiveSettings settings{archive->origin(), archive->origin()};
-    controller = std::make_unique<StatusBarViewController>(
-        StatusBarServices{*http, backend, policy, workspace, loginItems, settings});
+    controller = std::make_unique<StatusBarViewController>(services());
     controller->setPreviousDayButton(previous);
     controller->setTodayButton(todayButton);
     controller->setNextDayButton(next);
@@ -171,31 +144,9 @@ void StatusBarViewControllerTest::makeController()
     controller->setPictureView(picture);
 }
 
-void StatusBarViewControllerTest::waitForIdle()
-{
-    if (controller->workQueue().isIdle())
-        return;
-    QSignalSpy idle(&controller->workQueue(), &SerialWorkQueue::idle);
-    QVERIFY(idle.wait(30000));
-}
-
-void StatusBarViewControllerTest::waitForDesktop()
-{
-    QTRY_VERIFY(controller->pictureManager().wallpaperApplier().isIdle());
-}
-
 void StatusBarViewControllerTest::waitForPreview()
 {
     QTRY_VERIFY(controller->previewLoader().isIdle());
-}
-
-void StatusBarViewControllerTest::storeDay(QDate day, const QString &region,
-                                           const QByteArray &infoBytes)
-{
-    writeFile(BingPictureManager::imageFilePath(folder.path(), text(day), region),
-              TestPictures::solid(Qt::darkCyan, {192, 108}));
-    if (!infoBytes.isEmpty())
-        writeFile(BingPictureManager::infoFilePath(folder.path(), text(day), region), infoBytes);
 }
 
 QStringList StatusBarViewControllerTest::archiveQueries() const
@@ -765,9 +716,7 @@ void StatusBarViewControllerTest::aViewMadeLaterShowsWhatAnEagerOneShows()
     SharedPreferences::setString(Key::downloadedImagesStoragePath, folder.path());
     if (remembered)
         SharedPreferences::setString(Key::currentSelectedImageDate, text(day));
-    ArchiveSettings settings{archive->origin(), archive->origin()};
-    StatusBarViewController late(
-        StatusBarServices{*http, backend, policy, workspace, loginItems, settings});
+    StatusBarViewController late(services());
     const Shown later = shownBy(late, false);
     QVERIFY(later == eager);
 }
@@ -844,8 +793,7 @@ void StatusBarViewControllerTest::infoLink()
 {
     QFETCH(QString, link);
     QFETCH(QString, opened);
-    const QUrl url =
-        DayDescription::infoLinkFor(link, QStringLiteral("https://archive.example"));
+    const QUrl url = DayDescription::infoLinkFor(link, QStringLiteral("https://archive.example"));
     QCOMPARE(url.toString(QUrl::FullyEncoded), opened);
 
     // Through the button, with the archive the controller was made with.
@@ -1055,6 +1003,14 @@ void StatusBarViewControllerTest::oldDaysGoToTheTrash()
         return controller->pictureManager().isWallpaperStored(folder.path(), text(day), {});
     };
 
+    // The cycle around the controller as the program has it; its moments never come here.
+    ManualClock clock(QDateTime::currentDateTime());
+    StandInNetwork network;
+    StandInSleep sleep;
+    StandInTimeZone timeZone;
+    DailyCycle cycle(*controller, *controller, controller->pictureManager(),
+                     {clock, network, sleep, timeZone});
+
     // A pass with download off still ends with the folder kept to its age.
     SharedPreferences::setInt(Key::keepPicturesDays, keepDays);
     controller->downloadWallpapers();
@@ -1077,7 +1033,7 @@ void StatusBarViewControllerTest::oldDaysGoToTheTrash()
         const QDate lapsed = today.addDays(-40);
         storeDay(lapsed);
         SharedPreferences::setInt(Key::keepPicturesDays, 31);
-        QVERIFY(!stored(lapsed));
+        QTRY_VERIFY(!stored(lapsed));
         QVERIFY(stored(shown));
     }
     QDir(trash).removeRecursively();

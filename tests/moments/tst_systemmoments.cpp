@@ -3,14 +3,13 @@
 // NetworkManager or logind can run here (networkmanager_standin.cpp, login1_standin.cpp). The
 // controller, the schedule and the loopback archive are real. Runs inside
 // tests/desktop/harness/run-session systembus.
+#include "DailyCycle.h"
 #include "DateText.h"
 #include "DownloadPasses.h"
-#include "DownloadScheduler.h"
 #include "FakeArchive.h"
 #include "LocalTimeZoneMonitor.h"
 #include "LogindSleepMonitor.h"
 #include "NetworkHttpClient.h"
-#include "PreferenceReactions.h"
 #include "QtNetworkStatus.h"
 #include "RecordingWallpaperBackend.h"
 #include "SharedPreferences.h"
@@ -68,8 +67,7 @@ private:
     RecordingWorkspace workspace;
     RecordingLoginItems loginItems;
     std::unique_ptr<StatusBarViewController> controller;
-    std::unique_ptr<DownloadScheduler> scheduler;
-    std::unique_ptr<PreferenceReactions> reactions;
+    std::unique_ptr<DailyCycle> cycle;
     std::unique_ptr<DownloadPasses> passes;
     std::unique_ptr<QSignalSpy> queued;
 };
@@ -111,8 +109,7 @@ void SystemMomentsTest::init()
 
 void SystemMomentsTest::cleanup()
 {
-    reactions.reset();
-    scheduler.reset();
+    cycle.reset();
     passes.reset();
     queued.reset();
     controller.reset();
@@ -129,9 +126,9 @@ void SystemMomentsTest::make(const QString &origin)
     passes = std::make_unique<DownloadPasses>(*controller);
     queued =
         std::make_unique<QSignalSpy>(controller.get(), &StatusBarViewController::downloadQueued);
-    scheduler = std::make_unique<DownloadScheduler>(
-        *controller, DownloadScheduler::Sources{clock, *network, sleep, timeZone});
-    reactions = std::make_unique<PreferenceReactions>(*controller, *scheduler, *network);
+    cycle =
+        std::make_unique<DailyCycle>(*controller, *controller, controller->pictureManager(),
+                                     DownloadScheduler::Sources{clock, *network, sleep, timeZone});
 }
 
 int SystemMomentsTest::files(const char *pattern) const
@@ -207,7 +204,7 @@ void SystemMomentsTest::networkBackAfterAnOfflineStart()
     const FetchReport offline = passes->next();
     QVERIFY(offline.queried);
     QCOMPARE(offline.answered, 0);
-    const std::optional<QDateTime> retry = scheduler->nextRetry();
+    const std::optional<QDateTime> retry = cycle->scheduler().nextRetry();
     QVERIFY(retry);
 
     FakeArchive archive;
@@ -220,7 +217,7 @@ void SystemMomentsTest::networkBackAfterAnOfflineStart()
     QCOMPARE(back.answered, 17);
     qInfo("network back to pass ended: %lld ms", sinceSignal.elapsed());
     QVERIFY(QDateTime::currentDateTime() < *retry);
-    QVERIFY(!scheduler->nextRetry());
+    QVERIFY(!cycle->scheduler().nextRetry());
     QCOMPARE(files("*.jpg"), 3);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "CycleStatus.h"
+#include "FetchReport.h"
 #include "NetworkStatus.h"
+#include "PassRunner.h"
 #include "ScheduleClock.h"
 #include "SleepMonitor.h"
-#include "StatusBarViewController.h"
 #include "TimeZoneMonitor.h"
 
 #include <QDateTime>
@@ -13,10 +15,10 @@
 #include <memory>
 #include <optional>
 
-// The moments, beside the hourly timer, at which the controller's download pass runs: the
-// network coming back, resume from suspend, a new local day, changes of preference (told by
+// The moments, beside the hourly timer, at which a download pass runs: the network coming
+// back, resume from suspend, a new local day, changes of preference (told by
 // PreferenceReactions), and retries after a pass that got no answer from the archive (30 s,
-// doubling, at most 30 min) until one gets answers. Every pass goes through downloadWallpapers.
+// doubling, at most 30 min) until one gets answers. Every pass is asked of the PassRunner.
 //
 // A pass that waits in the queue absorbs every request; a running one absorbs all but a change
 // of folder or region (it fetches for the old place). A waiting retry absorbs every request:
@@ -25,7 +27,7 @@
 // network up waits its whole turn, so a flapping network cannot drive passes.
 //
 // A Today action that got no answer runs again when the network comes back or the system
-// resumes. The schedule also keeps the popover's status line.
+// resumes. The schedule also keeps the cycle's status, which the popover's status line shows.
 class DownloadScheduler : public QObject
 {
     Q_OBJECT
@@ -41,16 +43,21 @@ public:
         TimeZoneMonitor &timeZone;
     };
 
-    // Listens to the controller and the sources from now on, and arms the new day's alarm.
-    DownloadScheduler(StatusBarViewController &controller, const Sources &sources,
-                      QObject *parent = nullptr);
+    // Listens to the runner's starts and the sources from now on, and arms the new day's
+    // alarm. The end of each pass must be handed to scheduleAfter (DailyCycle connects it).
+    DownloadScheduler(PassRunner &runner, const Sources &sources, QObject *parent = nullptr);
     ~DownloadScheduler() override;
 
     // A pass for `moment`, unless one that waits, runs or retries absorbs it.
     void requestPass(Moment moment);
     // Automatic download was turned on (a pass) or off (no retry waits any more).
     void downloadSwitched(bool on);
+    // A pass or Today action has ended: back to the hourly rhythm when it got answers, else
+    // the next retry; the status follows.
+    void scheduleAfter(const FetchReport &report);
 
+    // What the cycle is doing, as the status line tells it.
+    const CycleStatus &status() const { return current; }
     // When the waiting retry runs; none while no retry waits.
     std::optional<QDateTime> nextRetry() const { return retryAt; }
     // When the next local day begins, as the alarm has it.
@@ -58,29 +65,28 @@ public:
     // The wait after the `failures`-th unanswered pass in a row (counted from 1).
     static std::chrono::seconds retryDelay(int failures);
 
+signals:
+    void statusChanged(const CycleStatus &status);
+
 private:
-    void passQueued();
-    void fetchStarted(bool downloadPass);
-    void fetchFinished(const FetchReport &report);
-    void reachabilityChanged(bool reachable);
-    void resumed();
-    void timeZoneChanged();
-    void retryDue();
-    void newDayDue();
+    void showFetching();
+    void retryOnNetworkUp(bool reachable);
+    void fetchLeftOutPictures(bool metered);
+    void catchUpAfterResume();
+    void rearmForTimeZone();
+    void runRetry();
+    void startNewDay();
     void armNewDay();
     void cancelRetry();
     // The Today action once more, when its last run got no answer.
     void repeatUnansweredToday();
     void updateStatus();
 
-    StatusBarViewController &controller;
+    PassRunner &runner;
     Sources sources;
     std::unique_ptr<ScheduleAlarm> retryAlarm;
     std::unique_ptr<ScheduleAlarm> newDayAlarm;
 
-    // Passes queued and not yet ended, the running one included.
-    int pendingPasses = 0;
-    bool passRunning = false;
     // A pass or the Today action is asking the archive.
     bool fetching = false;
     // Unanswered passes in a row.
@@ -91,5 +97,6 @@ private:
     QDate day;
     QDateTime newDayAt;
     // What the last pass that asked the archive did.
-    PopoverState::Status lastPass;
+    CycleStatus lastPass;
+    CycleStatus current;
 };

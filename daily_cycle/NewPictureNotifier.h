@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StatusBarViewController.h"
+#include "FetchReport.h"
 
 #include <QDBusConnection>
 #include <QObject>
@@ -25,8 +25,9 @@ public:
                        const QDBusConnection &bus = QDBusConnection::sessionBus(),
                        QObject *parent = nullptr);
 
-    // A download pass or a Today action has ended; only a pass tells.
-    void fetchFinished(const FetchReport &report);
+    // Tells of the new day a download pass brought, if it brought one; a Today action tells
+    // nothing.
+    void notifyOfNewDay(const FetchReport &report);
 
     // The newest of `storedDays` when no day after it is stored in `folder` for `region`: the
     // day to tell about. None when an older day only filled a gap.

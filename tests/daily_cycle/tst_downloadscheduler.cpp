@@ -1,23 +1,15 @@
-// The download schedule with a clock of its own (hours pass without waiting) over the real
-// controller, the real HTTP client and the loopback archive; the network, logind and the time
-// zone are stand-ins here (see ScheduleTestSupport.h).
+// The download schedule with a clock of its own (hours pass without waiting) over stand-ins
+// for the controller (FakePassRunner.h: the test ends each pass with the answer it chooses) and
+// for the network, logind and the time zone (ScheduleTestSupport.h). The real controller's
+// passes, and the real moments, have suites of their own.
+#include "DailyCycle.h"
 #include "DateText.h"
-#include "DownloadPasses.h"
-#include "DownloadScheduler.h"
-#include "FakeArchive.h"
-#include "NetworkHttpClient.h"
-#include "PreferenceReactions.h"
-#include "RecordingWallpaperBackend.h"
+#include "FakePassRunner.h"
 #include "ScheduleTestSupport.h"
 #include "SharedPreferences.h"
-#include "StandInServices.h"
-#include "StatusBarViewController.h"
-#include "TestEnvironment.h"
-#include "TestPictures.h"
+#include "TestMain.h"
 
-#include <QApplication>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -59,53 +51,34 @@ private slots:
     void newDayAfterResumeOrZoneChange();
     void unansweredTodayRunsAgain_data();
     void unansweredTodayRunsAgain();
+    void statusFollowsThePasses();
 
 private:
     void make(const QDateTime &start);
-    void archiveAnswers(bool answers);
     // Seconds to the waiting retry; 0 when none waits.
     int retryWait() const;
+    DownloadScheduler &scheduler() { return cycle->scheduler(); }
 
-    QTemporaryDir folder;
-    std::unique_ptr<FakeArchive> archive;
-    std::unique_ptr<NetworkHttpClient> http;
-    RecordingWallpaperBackend backend;
-    RecordingActivationPolicy policy;
-    RecordingWorkspace workspace;
-    RecordingLoginItems loginItems;
+    OfflinePictureManager pictures;
     std::unique_ptr<ManualClock> clock;
     std::unique_ptr<StandInNetwork> network;
     std::unique_ptr<StandInSleep> sleep;
     std::unique_ptr<StandInTimeZone> timeZone;
-    std::unique_ptr<StatusBarViewController> controller;
-    std::unique_ptr<DownloadScheduler> scheduler;
-    std::unique_ptr<PreferenceReactions> reactions;
-    std::unique_ptr<QSignalSpy> queued;
-    std::unique_ptr<DownloadPasses> passes;
+    std::unique_ptr<FakePassRunner> runner;
+    FakeDayNavigator days;
+    std::unique_ptr<DailyCycle> cycle;
 };
 
 void DownloadSchedulerTest::init()
 {
     SharedPreferences::removeAllPreferences();
-    QVERIFY(folder.isValid());
-    archive = std::make_unique<FakeArchive>();
-    QVERIFY(archive->listen());
-    serveDays(*archive, DateText::today(), 3);
-    http = std::make_unique<NetworkHttpClient>();
-    backend.attached = {{QStringLiteral("screen"), QRect(0, 0, 1280, 1024)}};
-    SharedPreferences::setString(Key::downloadedImagesStoragePath, folder.path());
+    days = {};
 }
 
 void DownloadSchedulerTest::cleanup()
 {
-    reactions.reset();
-    scheduler.reset();
-    queued.reset();
-    passes.reset();
-    controller.reset();
-    http.reset();
-    archive.reset();
-    QDir(folder.path()).removeRecursively();
+    cycle.reset();
+    runner.reset();
     SharedPreferences::removeAllPreferences();
 }
 
@@ -115,28 +88,15 @@ void DownloadSchedulerTest::make(const QDateTime &start)
     network = std::make_unique<StandInNetwork>();
     sleep = std::make_unique<StandInSleep>();
     timeZone = std::make_unique<StandInTimeZone>();
-    controller = std::make_unique<StatusBarViewController>(
-        StatusBarServices{*http, backend, policy, workspace, loginItems,
-                          ArchiveSettings{archive->origin(), archive->origin()}, network.get()});
-    queued =
-        std::make_unique<QSignalSpy>(controller.get(), &StatusBarViewController::downloadQueued);
-    passes = std::make_unique<DownloadPasses>(*controller);
-    scheduler = std::make_unique<DownloadScheduler>(
-        *controller, DownloadScheduler::Sources{*clock, *network, *sleep, *timeZone});
-    reactions = std::make_unique<PreferenceReactions>(*controller, *scheduler, *network);
-}
-
-void DownloadSchedulerTest::archiveAnswers(bool answers)
-{
-    archive->clearFaults();
-    if (!answers)
-        archive->setFault(QStringLiteral("/HpImageArchive.aspx"),
-                          {FakeArchive::FaultKind::CloseConnection, 0, 0, 0, {}});
+    runner = std::make_unique<FakePassRunner>();
+    cycle = std::make_unique<DailyCycle>(
+        *runner, days, pictures.manager,
+        DownloadScheduler::Sources{*clock, *network, *sleep, *timeZone});
 }
 
 int DownloadSchedulerTest::retryWait() const
 {
-    const auto retry = scheduler->nextRetry();
+    const auto retry = cycle->scheduler().nextRetry();
     return retry ? int(clock->now().secsTo(*retry)) : 0;
 }
 
@@ -166,25 +126,22 @@ void DownloadSchedulerTest::retrySchedule()
 
     QList<int> seen;
     for (const bool answers : std::as_const(answered)) {
-        archiveAnswers(answers);
-        const qsizetype before = queued->size();
+        const int before = runner->passesAsked;
         if (const int wait = retryWait()) {
             // Not a second early.
             clock->advance(std::chrono::seconds(wait) - 1s);
-            QCOMPARE(queued->size(), before);
+            QCOMPARE(runner->passesAsked, before);
             clock->advance(1s);
         } else {
-            controller->downloadWallpapers();
+            // The hourly timer's pass.
+            runner->downloadWallpapers();
         }
-        QCOMPARE(queued->size(), before + 1);
-        const FetchReport report = passes->next();
-        QCOMPARE(report.queried, download);
-        QCOMPARE(report.answered > 0, download && answers);
+        QCOMPARE(runner->passesAsked, before + 1);
+        // With download off a pass asks the archive nothing.
+        runner->finish(answers, download);
         seen.append(retryWait());
     }
     QCOMPARE(seen, waits);
-    if (!download)
-        QVERIFY(archive->requests().isEmpty());
 }
 
 void DownloadSchedulerTest::requestsDuringTheBackoff_data()
@@ -214,14 +171,13 @@ void DownloadSchedulerTest::requestsDuringTheBackoff()
     QFETCH(bool, runsAtOnce);
     SharedPreferences::setBool(Key::willAutoDownloadNewImages, true);
     make(berlin({2026, 6, 10}, start));
-    archiveAnswers(false);
     if (failedOffline)
         network->setReachable(false);
-    controller->downloadWallpapers();
-    passes->next();
+    runner->downloadWallpapers();
+    runner->finish(false);
     QCOMPARE(retryWait(), 30);
 
-    const qsizetype before = queued->size();
+    const int before = runner->passesAsked;
     clock->advance(15s);
     if (moment == u"resume") {
         sleep->resume();
@@ -235,13 +191,13 @@ void DownloadSchedulerTest::requestsDuringTheBackoff()
     QCoreApplication::processEvents();
 
     if (runsAtOnce) {
-        QCOMPARE(queued->size(), before + 1);
+        QCOMPARE(runner->passesAsked, before + 1);
     } else {
-        QCOMPARE(queued->size(), before);
+        QCOMPARE(runner->passesAsked, before);
         clock->advance(15s);
-        QCOMPARE(queued->size(), before + 1);
+        QCOMPARE(runner->passesAsked, before + 1);
     }
-    passes->next();
+    runner->finish(false);
     // Either way that was the first retry: a further failure waits twice as long.
     QCOMPARE(retryWait(), 60);
 }
@@ -268,17 +224,14 @@ void DownloadSchedulerTest::requestsWhileAPassWaitsOrRuns()
     QFETCH(int, morePasses);
     SharedPreferences::setBool(Key::willAutoDownloadNewImages, true);
     make(berlin({2026, 6, 10}, {12, 0}));
-    // The first query of a pass or a Today action takes long to answer.
-    archive->setFault(QStringLiteral("/HpImageArchive.aspx?format=js&n=1&idx=-1&cc="),
-                      {FakeArchive::FaultKind::DelayHeaders, 200, 1500, 0, {}});
-    QSignalSpy started(controller.get(), &StatusBarViewController::fetchStarted);
-    // Waiting: behind a Today action.
+    QSignalSpy started(runner.get(), &PassRunner::fetchStarted);
+    // Waiting: behind a Today action that is asking the archive.
     if (!running)
-        controller->jumpToToday();
-    controller->downloadWallpapers();
-    QVERIFY(started.wait(10000));
+        runner->jumpToToday();
+    runner->downloadWallpapers();
+    runner->start();
     QCOMPARE(started.first().first().toBool(), running);
-    const qsizetype before = queued->size();
+    const int before = runner->passesAsked;
 
     if (moment == u"resume")
         sleep->resume();
@@ -289,7 +242,7 @@ void DownloadSchedulerTest::requestsWhileAPassWaitsOrRuns()
         SharedPreferences::setString(Key::currentSelectedBingRegion, QStringLiteral("DE"));
     QCoreApplication::processEvents();
 
-    QCOMPARE(queued->size() - before, morePasses);
+    QCOMPARE(runner->passesAsked - before, morePasses);
 }
 
 void DownloadSchedulerTest::newDayRunsAPass_data()
@@ -307,6 +260,10 @@ void DownloadSchedulerTest::newDayRunsAPass_data()
     // 2018-11-04 began at 01:00 there: the clocks went from 00:00 straight to 01:00.
     QTest::newRow("a zone whose day began at one")
         << at("America/Sao_Paulo", {2018, 11, 3}, {23, 59, 58}) << 2 << 23 * 3600;
+    // Samoa went from 2011-12-29 straight to 2011-12-31: the day after has no start there. The
+    // alarm waits an hour instead of firing at once, again and again.
+    QTest::newRow("a zone that skips the next day")
+        << at("Pacific/Apia", {2011, 12, 29}, {23, 30}) << 3600 << 84600;
     QTest::newRow("Tokyo, an hour before midnight")
         << at("Asia/Tokyo", {2026, 3, 28}, {23, 0}) << 3600 << 24 * 3600;
     // The system's own local time; the suite runs with TZ=Europe/Berlin.
@@ -323,17 +280,17 @@ void DownloadSchedulerTest::newDayRunsAPass()
     make(start);
 
     clock->advance(std::chrono::seconds(toNewDay) - 1s);
-    QCOMPARE(queued->size(), 0);
+    QCOMPARE(runner->passesAsked, 0);
     clock->advance(1s);
-    QCOMPARE(queued->size(), 1);
-    QVERIFY(passes->next().answered > 0);
+    QCOMPARE(runner->passesAsked, 1);
+    runner->finish(true);
 
     // Re-armed for the day after, however long this one is.
     clock->advance(std::chrono::seconds(dayAfterIt) - 1s);
-    QCOMPARE(queued->size(), 1);
+    QCOMPARE(runner->passesAsked, 1);
     clock->advance(1s);
-    QCOMPARE(queued->size(), 2);
-    passes->next();
+    QCOMPARE(runner->passesAsked, 2);
+    runner->finish(true);
 }
 
 void DownloadSchedulerTest::newDayAfterResumeOrZoneChange_data()
@@ -374,18 +331,18 @@ void DownloadSchedulerTest::newDayAfterResumeOrZoneChange()
         sleep->resume();
     else
         timeZone->change();
-    QCOMPARE(queued->size(), passAtOnce ? 1 : 0);
+    QCOMPARE(runner->passesAsked, passAtOnce ? 1 : 0);
     if (passAtOnce)
-        passes->next();
-    const qsizetype before = queued->size();
+        runner->finish(true);
+    const int before = runner->passesAsked;
 
     // The alarm armed before the event is gone; the new one comes at the new midnight.
     clock->advance(std::chrono::seconds(toNewDay) - 1s);
-    QCOMPARE(queued->size(), before);
+    QCOMPARE(runner->passesAsked, before);
     clock->advance(1s);
-    QCOMPARE(queued->size(), before + 1);
+    QCOMPARE(runner->passesAsked, before + 1);
     QCOMPARE(clock->now().time(), QTime(0, 0));
-    passes->next();
+    runner->finish(true);
 }
 
 void DownloadSchedulerTest::unansweredTodayRunsAgain_data()
@@ -407,17 +364,10 @@ void DownloadSchedulerTest::unansweredTodayRunsAgain()
     QFETCH(bool, todayAnswered);
     QFETCH(bool, runsAgain);
     make(berlin({2026, 6, 10}, {12, 0}));
-    archiveAnswers(todayAnswered);
     if (!todayAnswered)
         network->setReachable(false);
-    controller->jumpToToday();
-    QVERIFY(passes->finished.wait(30000));
-    QCOMPARE(controller->popoverState().date.isEmpty(), !todayAnswered);
-    archiveAnswers(true);
-    const auto todayQueries = [this] {
-        return archive->requestsFor(QStringLiteral("/HpImageArchive.aspx")).size();
-    };
-    const qsizetype queriesBefore = todayQueries();
+    runner->jumpToToday();
+    runner->finish(todayAnswered);
 
     if (moment == u"resume")
         sleep->resume();
@@ -426,23 +376,44 @@ void DownloadSchedulerTest::unansweredTodayRunsAgain()
         network->setReachable(true);
     }
 
+    QCOMPARE(runner->todayActionsAsked, runsAgain ? 2 : 1);
     if (runsAgain) {
-        QVERIFY(passes->finished.wait(30000));
-        QCOMPARE(controller->popoverState().date, DateText::fromDate(DateText::today()));
-        QCOMPARE(todayQueries() - queriesBefore, 2);
-    } else {
-        QCoreApplication::processEvents();
-        QVERIFY(controller->workQueue().isIdle());
-        QCOMPARE(todayQueries(), queriesBefore);
+        // Once: a second moment while it waits asks for no third.
+        sleep->resume();
+        QCOMPARE(runner->todayActionsAsked, 2);
+        runner->finish(true);
     }
 }
 
-int main(int argc, char *argv[])
+// The status the popover's line shows: download off, then fetching, then when the archive last
+// answered or when the next try comes.
+void DownloadSchedulerTest::statusFollowsThePasses()
 {
-    TestEnvironment environment;
-    QApplication app(argc, argv);
-    DownloadSchedulerTest test;
-    return QTest::qExec(&test, argc, argv);
+    using Kind = CycleStatus::Kind;
+    make(berlin({2026, 6, 10}, {10, 2, 40}));
+    QCOMPARE(scheduler().status().kind, Kind::DownloadOff);
+    QList<Kind> told;
+    connect(&scheduler(), &DownloadScheduler::statusChanged, this,
+            [&told](const CycleStatus &status) { told.append(status.kind); });
+
+    SharedPreferences::setBool(Key::willAutoDownloadNewImages, true);
+    QCoreApplication::processEvents();
+    // Turning download on asks for a pass at once.
+    QCOMPARE(runner->passesAsked, 1);
+    runner->start();
+    QCOMPARE(scheduler().status().kind, Kind::Fetching);
+    runner->finish(true);
+    QCOMPARE(scheduler().status(), (CycleStatus{Kind::Updated, clock->now()}));
+
+    clock->advance(3600s);
+    runner->downloadWallpapers();
+    runner->finish(false);
+    QCOMPARE(scheduler().status(), (CycleStatus{Kind::Unreachable, clock->now().addSecs(30)}));
+    // Every change was told once, in order; between "off" and the first fetch the line is empty.
+    QCOMPARE(told, (QList<Kind>{Kind::None, Kind::Fetching, Kind::Updated, Kind::Fetching,
+                                Kind::Unreachable}));
 }
+
+LUMIVALE_TEST_MAIN(DownloadSchedulerTest)
 
 #include "tst_downloadscheduler.moc"

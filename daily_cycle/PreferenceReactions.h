@@ -4,29 +4,34 @@
 #include <QSet>
 #include <QString>
 
+class DayNavigator;
 class DownloadScheduler;
 class NetworkStatus;
-class StatusBarViewController;
+class PictureRetention;
 
 // Changes of preference act at once: automatic download turned on runs a pass; another
 // folder or region runs a pass and then shows the day shown in the new place (else today);
 // automatic change turned on shows today when it is stored; the lock screen turned on takes the
-// day shown; pictures allowed on a metered connection run a pass. Changes that come together (a
+// day shown; pictures allowed on a metered connection run a pass; a new age to keep pictures for
+// trashes the older days. Changes that come together (a
 // reset, the welcome row's three switches) are taken as one.
 class PreferenceReactions : public QObject
 {
     Q_OBJECT
 
 public:
-    PreferenceReactions(StatusBarViewController &controller, DownloadScheduler &scheduler,
-                        const NetworkStatus &network, QObject *parent = nullptr);
+    PreferenceReactions(DayNavigator &days, DownloadScheduler &scheduler,
+                        PictureRetention &retention, const NetworkStatus &network,
+                        QObject *parent = nullptr);
 
 private:
-    void changed(const QString &key);
+    // Notes a changed key; the reactions run once the changes that come together are in.
+    void collectChange(const QString &key);
     void react();
 
-    StatusBarViewController &controller;
+    DayNavigator &days;
     DownloadScheduler &scheduler;
+    PictureRetention &retention;
     const NetworkStatus &network;
     QSet<QString> changedKeys;
 };

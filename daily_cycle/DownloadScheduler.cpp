@@ -10,7 +10,7 @@
 Q_LOGGING_CATEGORY(lcSchedule, "lumivale.schedule", QtWarningMsg)
 
 using namespace std::chrono;
-using Kind = PopoverState::Status::Kind;
+using Kind = CycleStatus::Kind;
 
 namespace {
 
@@ -24,30 +24,22 @@ milliseconds until(const QDateTime &from, const QDateTime &to)
 
 } // namespace
 
-DownloadScheduler::DownloadScheduler(StatusBarViewController &controllerIn,
-                                     const Sources &sourcesIn, QObject *parent)
-    : QObject(parent), controller(controllerIn), sources(sourcesIn),
+DownloadScheduler::DownloadScheduler(PassRunner &runnerIn, const Sources &sourcesIn,
+                                     QObject *parent)
+    : QObject(parent), runner(runnerIn), sources(sourcesIn),
       retryAlarm(sources.clock.makeAlarm(ScheduleClock::Precision::Seconds)),
       newDayAlarm(sources.clock.makeAlarm(ScheduleClock::Precision::Exact))
 {
-    connect(&controller, &StatusBarViewController::downloadQueued, this,
-            &DownloadScheduler::passQueued);
-    connect(&controller, &StatusBarViewController::fetchStarted, this,
-            &DownloadScheduler::fetchStarted);
-    connect(&controller, &StatusBarViewController::fetchFinished, this,
-            &DownloadScheduler::fetchFinished);
+    connect(&runner, &PassRunner::fetchStarted, this, &DownloadScheduler::showFetching);
     connect(&sources.network, &NetworkStatus::reachabilityChanged, this,
-            &DownloadScheduler::reachabilityChanged);
-    connect(&sources.network, &NetworkStatus::meteredChanged, this, [this](bool metered) {
-        // Off a metered connection the pictures that were left out come now.
-        if (!metered)
-            requestPass(Moment::PicturesAllowed);
-    });
-    connect(&sources.sleep, &SleepMonitor::resumed, this, &DownloadScheduler::resumed);
+            &DownloadScheduler::retryOnNetworkUp);
+    connect(&sources.network, &NetworkStatus::meteredChanged, this,
+            &DownloadScheduler::fetchLeftOutPictures);
+    connect(&sources.sleep, &SleepMonitor::resumed, this, &DownloadScheduler::catchUpAfterResume);
     connect(&sources.timeZone, &TimeZoneMonitor::timeZoneChanged, this,
-            &DownloadScheduler::timeZoneChanged);
-    connect(retryAlarm.get(), &ScheduleAlarm::fired, this, &DownloadScheduler::retryDue);
-    connect(newDayAlarm.get(), &ScheduleAlarm::fired, this, &DownloadScheduler::newDayDue);
+            &DownloadScheduler::rearmForTimeZone);
+    connect(retryAlarm.get(), &ScheduleAlarm::fired, this, &DownloadScheduler::runRetry);
+    connect(newDayAlarm.get(), &ScheduleAlarm::fired, this, &DownloadScheduler::startNewDay);
     armNewDay();
     updateStatus();
 }
@@ -62,13 +54,13 @@ seconds DownloadScheduler::retryDelay(int failures)
 
 void DownloadScheduler::requestPass(Moment moment)
 {
-    const int waiting = pendingPasses - (passRunning ? 1 : 0);
     // A waiting pass reads the preferences when it starts, so it serves every moment.
-    const bool absorbed =
-        waiting > 0 || (passRunning && moment != Moment::PlaceChanged) || retryAt.has_value();
+    const bool absorbed = runner.isPassWaiting() ||
+                          (runner.isPassRunning() && moment != Moment::PlaceChanged) ||
+                          retryAt.has_value();
     qCDebug(lcSchedule) << "pass for" << int(moment) << (absorbed ? "absorbed" : "queued");
     if (!absorbed)
-        controller.downloadWallpapers();
+        runner.downloadWallpapers();
 }
 
 void DownloadScheduler::downloadSwitched(bool on)
@@ -86,20 +78,13 @@ void DownloadScheduler::downloadSwitched(bool on)
     requestPass(Moment::DownloadOn);
 }
 
-void DownloadScheduler::passQueued()
+void DownloadScheduler::showFetching()
 {
-    ++pendingPasses;
-}
-
-void DownloadScheduler::fetchStarted(bool downloadPass)
-{
-    if (downloadPass)
-        passRunning = true;
     fetching = true;
     updateStatus();
 }
 
-void DownloadScheduler::fetchFinished(const FetchReport &report)
+void DownloadScheduler::scheduleAfter(const FetchReport &report)
 {
     fetching = false;
     if (!report.downloadPass) {
@@ -107,8 +92,6 @@ void DownloadScheduler::fetchFinished(const FetchReport &report)
         updateStatus();
         return;
     }
-    pendingPasses = std::max(0, pendingPasses - 1);
-    passRunning = false;
     if (!report.queried) {
         cancelRetry();
         failures = 0;
@@ -129,21 +112,28 @@ void DownloadScheduler::fetchFinished(const FetchReport &report)
     updateStatus();
 }
 
-void DownloadScheduler::reachabilityChanged(bool reachable)
+void DownloadScheduler::retryOnNetworkUp(bool reachable)
 {
     if (!reachable)
         return;
     repeatUnansweredToday();
     // The wait was for this network: the retry comes now, and a further failure waits longer.
-    if (retryAt && !failedWhileReachable && pendingPasses == 0) {
+    if (retryAt && !failedWhileReachable && !runner.isPassWaiting() && !runner.isPassRunning()) {
         cancelRetry();
-        controller.downloadWallpapers();
+        runner.downloadWallpapers();
         return;
     }
     requestPass(Moment::NetworkUp);
 }
 
-void DownloadScheduler::resumed()
+void DownloadScheduler::fetchLeftOutPictures(bool metered)
+{
+    // Off a metered connection the pictures that were left out come now.
+    if (!metered)
+        requestPass(Moment::PicturesAllowed);
+}
+
+void DownloadScheduler::catchUpAfterResume()
 {
     // The alarm's timer stood still while the system slept.
     armNewDay();
@@ -151,7 +141,7 @@ void DownloadScheduler::resumed()
     requestPass(Moment::Resume);
 }
 
-void DownloadScheduler::timeZoneChanged()
+void DownloadScheduler::rearmForTimeZone()
 {
     const QDate before = day;
     armNewDay();
@@ -159,15 +149,15 @@ void DownloadScheduler::timeZoneChanged()
         requestPass(Moment::NewDay);
 }
 
-void DownloadScheduler::retryDue()
+void DownloadScheduler::runRetry()
 {
     retryAt.reset();
     // A pass that waits or runs gives the answer the retry would.
-    if (pendingPasses == 0)
-        controller.downloadWallpapers();
+    if (!runner.isPassWaiting() && !runner.isPassRunning())
+        runner.downloadWallpapers();
 }
 
-void DownloadScheduler::newDayDue()
+void DownloadScheduler::startNewDay()
 {
     const QDateTime now = sources.clock.now();
     if (now < newDayAt) {
@@ -199,18 +189,21 @@ void DownloadScheduler::cancelRetry()
 
 void DownloadScheduler::repeatUnansweredToday()
 {
-    if (!todayUnanswered || controller.isTodayActionPending())
+    if (!todayUnanswered || runner.isTodayActionPending())
         return;
     todayUnanswered = false;
-    controller.jumpToToday();
+    runner.jumpToToday();
 }
 
 void DownloadScheduler::updateStatus()
 {
-    PopoverState::Status status = lastPass;
+    CycleStatus status = lastPass;
     if (fetching)
         status = {Kind::Fetching, {}};
     else if (!SharedPreferences::boolValue(SharedPreferences::Key::willAutoDownloadNewImages))
         status = {Kind::DownloadOff, {}};
-    controller.setStatus(status);
+    if (status == current)
+        return;
+    current = status;
+    emit statusChanged(current);
 }

@@ -1,25 +1,27 @@
 #include "PreferenceReactions.h"
 
 #include "DateText.h"
+#include "DayNavigator.h"
 #include "DownloadScheduler.h"
 #include "NetworkStatus.h"
+#include "PictureRetention.h"
 #include "SharedPreferences.h"
-#include "StatusBarViewController.h"
 
 #include <QTimer>
 
 using Key = SharedPreferences::Key;
 
-PreferenceReactions::PreferenceReactions(StatusBarViewController &controllerIn,
-                                         DownloadScheduler &schedulerIn,
+PreferenceReactions::PreferenceReactions(DayNavigator &daysIn, DownloadScheduler &schedulerIn,
+                                         PictureRetention &retentionIn,
                                          const NetworkStatus &networkIn, QObject *parent)
-    : QObject(parent), controller(controllerIn), scheduler(schedulerIn), network(networkIn)
+    : QObject(parent), days(daysIn), scheduler(schedulerIn), retention(retentionIn),
+      network(networkIn)
 {
     connect(&SharedPreferences::changes(), &PreferenceChanges::changed, this,
-            &PreferenceReactions::changed);
+            &PreferenceReactions::collectChange);
 }
 
-void PreferenceReactions::changed(const QString &key)
+void PreferenceReactions::collectChange(const QString &key)
 {
     if (changedKeys.isEmpty())
         QTimer::singleShot(0, this, &PreferenceReactions::react);
@@ -35,18 +37,20 @@ void PreferenceReactions::react()
         keys.contains(Key::currentSelectedBingRegion)) {
         scheduler.requestPass(DownloadScheduler::Moment::PlaceChanged);
         // Queued behind the pass, so a day it fetched for the new place can show.
-        controller.showDayInCurrentPlace();
+        days.showDayInCurrentPlace();
     }
     bool jumped = false;
     if (keys.contains(Key::willAutoChangeWallpaper) &&
         SharedPreferences::boolValue(Key::willAutoChangeWallpaper))
-        jumped = controller.jumpToDate(DateText::fromDate(DateText::today()));
+        jumped = days.jumpToDate(DateText::fromDate(DateText::today()));
     // The lock screen takes the day shown now, not only the next one.
-    const QString shown = controller.popoverState().date;
+    const QString shown = days.shownDay();
     if (!jumped && keys.contains(Key::willChangeLockScreen) &&
         SharedPreferences::boolValue(Key::willChangeLockScreen) && !shown.isEmpty())
-        controller.jumpToDate(shown);
+        days.jumpToDate(shown);
     if (keys.contains(Key::willDownloadOnMetered) &&
         SharedPreferences::boolValue(Key::willDownloadOnMetered) && network.isMetered())
         scheduler.requestPass(DownloadScheduler::Moment::PicturesAllowed);
+    if (keys.contains(Key::keepPicturesDays))
+        retention.keepPictures();
 }

@@ -1,6 +1,7 @@
 #include "NewPictureNotifier.h"
 
 #include "BingPictureManager.h"
+#include "Bundle.h"
 #include "DateText.h"
 #include "DayDescription.h"
 #include "SharedPreferences.h"
@@ -10,7 +11,6 @@
 #include <QDBusMessage>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QUrl>
 
 #include <algorithm>
@@ -30,7 +30,7 @@ NewPictureNotifier::NewPictureNotifier(const BingPictureManager &manager,
     : QObject(parent), pictureManager(manager), bus(busIn)
 {}
 
-void NewPictureNotifier::fetchFinished(const FetchReport &report)
+void NewPictureNotifier::notifyOfNewDay(const FetchReport &report)
 {
     if (!report.downloadPass || report.storedDays.isEmpty() ||
         !SharedPreferences::boolValue(SharedPreferences::Key::willNotifyNewPicture))
@@ -93,13 +93,13 @@ void NewPictureNotifier::notify(const QString &date, const QString &folder, cons
             .toString();
     const QVariantMap hints{
         {QStringLiteral("image-path"), picture},
-        {QStringLiteral("desktop-entry"), QGuiApplication::desktopFileName()},
+        {QStringLiteral("desktop-entry"), Bundle::bundleIdentifier()},
     };
 
     QDBusMessage call =
         QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
-    call << QStringLiteral("Lumivale") << shownId << QGuiApplication::desktopFileName() << summary
-         << body << QStringList{showAction, tr("Show")} << hints << -1;
+    call << QStringLiteral("Lumivale") << shownId << Bundle::bundleIdentifier() << summary << body
+         << QStringList{showAction, tr("Show")} << hints << -1;
     // Where no server runs (or can be started), the error comes back here and ends it.
     bus.callWithCallback(call, this, SLOT(notified(uint)), SLOT(notFound(QDBusError)));
 }

@@ -30,10 +30,13 @@ public:
         return std::make_unique<Alarm>(*this);
     }
 
-    // Moves on by `span`; each alarm that falls due on the way fires at its own time.
+    // Moves on by `span`; each alarm that falls due on the way fires at its own time. An alarm
+    // that keeps falling due at the same moment is a fault of its owner, not a wait.
     void advance(std::chrono::milliseconds span)
     {
         const qint64 target = elapsed + span.count();
+        int firedHere = 0;
+        qint64 lastFiring = -1;
         for (;;) {
             Alarm *next = nullptr;
             for (Alarm *alarm : std::as_const(alarms))
@@ -41,6 +44,10 @@ public:
                     next = alarm;
             if (!next)
                 break;
+            firedHere = next->due == lastFiring ? firedHere + 1 : 0;
+            lastFiring = next->due;
+            if (firedHere > 1000)
+                qFatal("an alarm fires again and again at the same moment");
             moveTo(next->due);
             next->due = -1;
             emit next->fired();
