@@ -4,6 +4,7 @@
 #include "MenuItem.h"
 #include "PicturePreferences.h"
 #include "PopUpButtonCell.h"
+#include "PreferenceKeys.h"
 #include "SharedPreferences.h"
 #include "ui_PicturesPreferencesView.h"
 
@@ -14,25 +15,15 @@
 using Key = SharedPreferences::Key;
 using PictureSize = PicturePreferences::PictureSize;
 
-namespace {
-
-bool isOwnKey(const QString &key)
-{
-    return key == Key::pictureSize || key == Key::keepPicturesDays ||
-           key == Key::willChangeLockScreen || key == Key::willNotifyNewPicture ||
-           key == Key::willDownloadOnMetered;
-}
-
-} // namespace
-
 PicturesPreferencesViewController::PicturesPreferencesViewController(LockScreen lockScreenKind,
                                                                      QObject *parent)
     : QObject(parent), lockScreen(lockScreenKind), identifier(QStringLiteral("Pictures")),
       image(QStringLiteral(":/icons/Pictures.svg")), label(tr("Pictures"))
 {
+    // A reset on the General pane clears this pane's keys too.
     connect(&SharedPreferences::changes(), &PreferenceChanges::changed, this,
             [this](const QString &key) {
-                if (view && isOwnKey(key))
+                if (view && PreferenceKeys::ofPane(PreferenceKey::Pane::Pictures).contains(key))
                     reloadControls();
             });
 }

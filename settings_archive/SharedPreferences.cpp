@@ -1,7 +1,8 @@
 #include "SharedPreferences.h"
 
+#include "PreferenceKeys.h"
+
 #include <QSettings>
-#include <QStandardPaths>
 
 namespace {
 
@@ -12,7 +13,7 @@ QSettings store()
 }
 
 // The settings file holds text; a Bool written by us reads back as "true" or "false".
-bool toBool(const QVariant &value)
+bool readsAsTrue(const QVariant &value)
 {
     if (value.typeId() == QMetaType::Bool)
         return value.toBool();
@@ -25,7 +26,7 @@ bool toBool(const QVariant &value)
 }
 
 // Writes `value` unless the file already holds it in the same spelling.
-void write(const QString &key, const QVariant &value)
+void writeUnlessStored(const QString &key, const QVariant &value)
 {
     QSettings settings = store();
     const QVariant stored = settings.value(key);
@@ -41,12 +42,13 @@ void write(const QString &key, const QVariant &value)
 const QHash<QString, QString> &SharedPreferences::defaultValues()
 {
     // A function-local static is built exactly once, even when two threads get here together.
-    static const QHash<QString, QString> values{
-        {Key::downloadedImagesStoragePath,
-         QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) +
-             QStringLiteral("/Lumivale")},
-        {Key::currentSelectedBingRegion, QString()},
-    };
+    static const QHash<QString, QString> values = [] {
+        QHash<QString, QString> fallbacks;
+        for (const PreferenceKey &key : PreferenceKeys::all())
+            if (key.storeFallback)
+                fallbacks.insert(key.name, *key.storeFallback);
+        return fallbacks;
+    }();
     return values;
 }
 
@@ -63,7 +65,7 @@ std::optional<QString> SharedPreferences::stringValue(const QString &key)
 
 bool SharedPreferences::boolValue(const QString &key)
 {
-    return toBool(store().value(key));
+    return readsAsTrue(store().value(key));
 }
 
 int SharedPreferences::intValue(const QString &key)
@@ -75,23 +77,29 @@ int SharedPreferences::intValue(const QString &key)
 
 void SharedPreferences::setString(const QString &key, const QString &value)
 {
-    write(key, value);
+    writeUnlessStored(key, value);
 }
 
 void SharedPreferences::setBool(const QString &key, bool value)
 {
-    write(key, value);
+    writeUnlessStored(key, value);
 }
 
 void SharedPreferences::setInt(const QString &key, int value)
 {
-    write(key, value);
+    writeUnlessStored(key, value);
 }
 
 void SharedPreferences::removeAllPreferences()
 {
     QSettings settings = store();
-    const QStringList keys = settings.allKeys();
+    QStringList keys = settings.allKeys();
+    // Every value but those the table keeps through a reset; keys the program does not know
+    // go too.
+    keys.removeIf([](const QString &key) {
+        const PreferenceKey *row = PreferenceKeys::find(key);
+        return row && !row->clearedByReset;
+    });
     for (const QString &key : keys)
         settings.remove(key);
     settings.sync();

@@ -66,7 +66,8 @@ public:
     static void setBool(const QString &key, bool value);
     static void setInt(const QString &key, int value);
 
-    // Removes every value the application stored, and tells changes() of each.
+    // Removes every value the application stored (but those PreferenceKeys keeps through a
+    // reset), and tells changes() of each.
     static void removeAllPreferences();
     // Whether the store holds any value at all; none on the very first start.
     static bool hasStoredValues();

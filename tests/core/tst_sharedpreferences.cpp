@@ -1,4 +1,5 @@
 // The preferences store, on a real settings file in a private XDG_CONFIG_HOME.
+#include "PreferenceKeys.h"
 #include "SharedPreferences.h"
 #include "TestMain.h"
 
@@ -16,6 +17,22 @@ namespace {
 QString settingsFile()
 {
     return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Lumivale/Lumivale.conf");
+}
+
+// The README's table row of a key, as the table in settings_archive/PreferenceKeys.cpp has it.
+QString readmeRow(const PreferenceKey &key)
+{
+    using Type = PreferenceKey::Type;
+    using Pane = PreferenceKey::Pane;
+    const QString type = key.type == Type::Bool     ? QStringLiteral("bool")
+                         : key.type == Type::String ? QStringLiteral("text")
+                                                    : QStringLiteral("number");
+    const QString pane = key.pane == Pane::General    ? QStringLiteral("General")
+                         : key.pane == Pane::Pictures ? QStringLiteral("Pictures")
+                                                      : QStringLiteral("none");
+    return QStringLiteral("  | `%1` | %2 | %3 | %4 | %5 | %6 |")
+        .arg(key.name, type, key.shownDefault, pane,
+             key.clearedByReset ? QStringLiteral("yes") : QStringLiteral("no"), key.meaning);
 }
 
 ino_t inodeOf(const QString &path)
@@ -209,6 +226,50 @@ private slots:
         qputenv("HOME", home);
         QCOMPARE(after, before);
         QCOMPARE(SharedPreferences::defaultValues().size(), 2);
+    }
+
+    // Every key the program keeps, and only those, is listed in the README as its row in the
+    // table of keys says.
+    void readmeListsEveryKey()
+    {
+        QFile readme(QStringLiteral(LUMIVALE_TEST_FIXTURES "/../../README.md"));
+        QVERIFY(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(readme.readAll()).split(QLatin1Char('\n'));
+        const qsizetype start = lines.indexOf(QStringLiteral("  |---|---|---|---|---|---|"));
+        QVERIFY(start > 0);
+        const qsizetype end =
+            lines.indexOf(QStringLiteral("  <!-- end of preference keys -->"), start);
+        QVERIFY(end > start);
+        QStringList expected;
+        for (const PreferenceKey &key : PreferenceKeys::all())
+            expected.append(readmeRow(key));
+        const QStringList listed = lines.mid(start + 1, end - start - 1);
+        if (listed != expected) {
+            qInfo("the README's table of keys should read:");
+            for (const QString &row : std::as_const(expected))
+                qInfo("%s", qPrintable(row));
+        }
+        QCOMPARE(listed, expected);
+    }
+
+    // Reset removes the values of the keys whose row says so, and keys the program does not
+    // know; a value the row keeps through a reset stays.
+    void resetFollowsTheTable()
+    {
+        QSettings file(settingsFile(), QSettings::IniFormat);
+        for (const PreferenceKey &key : PreferenceKeys::all())
+            file.setValue(key.name, QStringLiteral("1"));
+        file.setValue(QStringLiteral("SomebodyElsesKey"), QStringLiteral("x"));
+        file.sync();
+        QSignalSpy changes(&SharedPreferences::changes(), &PreferenceChanges::changed);
+
+        SharedPreferences::removeAllPreferences();
+
+        file.sync();
+        for (const PreferenceKey &key : PreferenceKeys::all())
+            QCOMPARE(file.contains(key.name), !key.clearedByReset);
+        QVERIFY(!file.contains(QStringLiteral("SomebodyElsesKey")));
+        QCOMPARE(changes.size(), PreferenceKeys::all().size() + 1);
     }
 };
 
