@@ -1,12 +1,17 @@
 #include "DailyCycle.h"
 
+#include "DateText.h"
+#include "DayNavigator.h"
 #include "PassRunner.h"
+#include "SharedPreferences.h"
 
-DailyCycle::DailyCycle(PassRunner &runner, DayNavigator &days, const BingPictureManager &manager,
+using Key = SharedPreferences::Key;
+
+DailyCycle::DailyCycle(PassRunner &runner, DayNavigator &daysIn, const BingPictureManager &manager,
                        const DownloadScheduler::Sources &sources,
                        const QDBusConnection &notificationBus, QObject *parent)
-    : QObject(parent), keeper(days), schedule(runner, sources),
-      reactions(days, schedule, keeper, sources.network), notice(manager, notificationBus)
+    : QObject(parent), days(daysIn), keeper(daysIn), schedule(runner, sources),
+      reactions(daysIn, schedule, keeper, sources.network), notice(manager, notificationBus)
 {
     // What follows the end of a pass or Today action, in this order: the retention first, so
     // that the folder holds its final days (and the steps their final targets) before anyone
@@ -15,4 +20,12 @@ DailyCycle::DailyCycle(PassRunner &runner, DayNavigator &days, const BingPicture
     connect(&runner, &PassRunner::fetchFinished, &keeper, &PictureRetention::keepAfterFetch);
     connect(&runner, &PassRunner::fetchFinished, &notice, &NewPictureNotifier::notifyOfNewDay);
     connect(&runner, &PassRunner::fetchFinished, &schedule, &DownloadScheduler::scheduleAfter);
+    connect(&schedule, &DownloadScheduler::newDayBegan, this, &DailyCycle::showNewDay);
+}
+
+void DailyCycle::showNewDay()
+{
+    if (SharedPreferences::boolValue(Key::willAutoDownloadNewImages) &&
+        SharedPreferences::boolValue(Key::willAutoChangeWallpaper))
+        days.jumpToDate(DateText::fromDate(DateText::today()));
 }

@@ -32,6 +32,11 @@ public:
     NewPictureNotifier &notifier() { return notice; }
 
 private:
+    // The new day shows at its start when its picture is stored already (the archive names
+    // tomorrow's day ahead), as the pass that follows would show it.
+    void showNewDay();
+
+    DayNavigator &days;
     PictureRetention keeper;
     DownloadScheduler schedule;
     PreferenceReactions reactions;

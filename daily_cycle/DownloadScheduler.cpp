@@ -3,6 +3,7 @@
 #include "SharedPreferences.h"
 
 #include <QLoggingCategory>
+#include <QRandomGenerator>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -28,11 +29,13 @@ DownloadScheduler::DownloadScheduler(PassRunner &runnerIn, const Sources &source
                                      QObject *parent)
     : QObject(parent), runner(runnerIn), sources(sourcesIn),
       retryAlarm(sources.clock.makeAlarm(ScheduleClock::Precision::Seconds)),
-      newDayAlarm(sources.clock.makeAlarm(ScheduleClock::Precision::Exact))
+      newDayAlarm(sources.clock.makeAlarm(ScheduleClock::Precision::Exact)),
+      newDayPassAlarm(sources.clock.makeAlarm(ScheduleClock::Precision::Seconds)),
+      mergeAlarm(sources.clock.makeAlarm(ScheduleClock::Precision::Seconds))
 {
     connect(&runner, &PassRunner::fetchStarted, this, &DownloadScheduler::showFetching);
     connect(&sources.network, &NetworkStatus::reachabilityChanged, this,
-            &DownloadScheduler::retryOnNetworkUp);
+            &DownloadScheduler::takeNetworkUp);
     connect(&sources.network, &NetworkStatus::meteredChanged, this,
             &DownloadScheduler::fetchLeftOutPictures);
     connect(&sources.sleep, &SleepMonitor::resumed, this, &DownloadScheduler::catchUpAfterResume);
@@ -40,6 +43,8 @@ DownloadScheduler::DownloadScheduler(PassRunner &runnerIn, const Sources &source
             &DownloadScheduler::rearmForTimeZone);
     connect(retryAlarm.get(), &ScheduleAlarm::fired, this, &DownloadScheduler::runRetry);
     connect(newDayAlarm.get(), &ScheduleAlarm::fired, this, &DownloadScheduler::startNewDay);
+    connect(newDayPassAlarm.get(), &ScheduleAlarm::fired, this, &DownloadScheduler::runNewDayPass);
+    connect(mergeAlarm.get(), &ScheduleAlarm::fired, this, &DownloadScheduler::runMergedMoment);
     armNewDay();
     updateStatus();
 }
@@ -52,7 +57,12 @@ seconds DownloadScheduler::retryDelay(int failures)
     return std::min(seconds(firstRetry.count() << doublings), longestRetry);
 }
 
-void DownloadScheduler::requestPass(Moment moment)
+seconds DownloadScheduler::randomDelay(seconds longest)
+{
+    return seconds(QRandomGenerator::global()->bounded(qint64(longest.count()) + 1));
+}
+
+bool DownloadScheduler::requestPass(Moment moment)
 {
     // A waiting pass reads the preferences when it starts, so it serves every moment.
     const bool absorbed = runner.isPassWaiting() ||
@@ -61,6 +71,7 @@ void DownloadScheduler::requestPass(Moment moment)
     qCDebug(lcSchedule) << "pass for" << int(moment) << (absorbed ? "absorbed" : "queued");
     if (!absorbed)
         runner.downloadWallpapers();
+    return !absorbed;
 }
 
 void DownloadScheduler::downloadSwitched(bool on)
@@ -96,10 +107,13 @@ void DownloadScheduler::scheduleAfter(const FetchReport &report)
         cancelRetry();
         failures = 0;
     } else if (report.answered > 0) {
-        // Back to the hourly rhythm.
+        // Back to the hourly rhythm; the moments that came since have had their pass.
         cancelRetry();
         failures = 0;
         lastPass = {Kind::Updated, sources.clock.now()};
+        mergedUntil = sources.clock.now().addSecs(mergeInterval.count());
+        mergedMoment.reset();
+        mergeAlarm->stop();
     } else {
         ++failures;
         const seconds delay = retryDelay(failures);
@@ -112,18 +126,52 @@ void DownloadScheduler::scheduleAfter(const FetchReport &report)
     updateStatus();
 }
 
-void DownloadScheduler::retryOnNetworkUp(bool reachable)
+void DownloadScheduler::takeNetworkUp(bool reachable)
 {
-    if (!reachable)
-        return;
-    repeatUnansweredToday();
-    // The wait was for this network: the retry comes now, and a further failure waits longer.
-    if (retryAt && !failedWhileReachable && !runner.isPassWaiting() && !runner.isPassRunning()) {
-        cancelRetry();
-        runner.downloadWallpapers();
+    if (reachable)
+        takeMoment(Moment::NetworkUp);
+}
+
+void DownloadScheduler::takeMoment(Moment moment)
+{
+    const QDateTime now = sources.clock.now();
+    if (mergedUntil.isValid() && now < mergedUntil) {
+        qCDebug(lcSchedule) << "moment" << int(moment) << "merged until" << mergedUntil;
+        // A resume says more than a network that came back: it also re-armed the new day.
+        if (!mergedMoment || moment == Moment::Resume)
+            mergedMoment = moment;
+        if (!mergeAlarm->isActive())
+            mergeAlarm->start(until(now, mergedUntil));
         return;
     }
-    requestPass(Moment::NetworkUp);
+    runMoment(moment);
+}
+
+void DownloadScheduler::runMoment(Moment moment)
+{
+    const bool todayAgain = todayUnanswered && !runner.isTodayActionPending();
+    repeatUnansweredToday();
+    bool asked = false;
+    // The wait was for this network: the retry comes now, and a further failure waits longer.
+    if (moment == Moment::NetworkUp && retryAt && !failedWhileReachable &&
+        !runner.isPassWaiting() && !runner.isPassRunning()) {
+        cancelRetry();
+        runner.downloadWallpapers();
+        asked = true;
+    } else {
+        asked = requestPass(moment);
+    }
+    if (asked || todayAgain)
+        mergedUntil = sources.clock.now().addSecs(mergeInterval.count());
+}
+
+void DownloadScheduler::runMergedMoment()
+{
+    const std::optional<Moment> moment = std::exchange(mergedMoment, std::nullopt);
+    // A network that went again meanwhile has nothing to fetch over.
+    if (!moment || (moment == Moment::NetworkUp && !sources.network.isReachable()))
+        return;
+    runMoment(*moment);
 }
 
 void DownloadScheduler::fetchLeftOutPictures(bool metered)
@@ -137,8 +185,7 @@ void DownloadScheduler::catchUpAfterResume()
 {
     // The alarm's timer stood still while the system slept.
     armNewDay();
-    repeatUnansweredToday();
-    requestPass(Moment::Resume);
+    takeMoment(Moment::Resume);
 }
 
 void DownloadScheduler::rearmForTimeZone()
@@ -165,6 +212,15 @@ void DownloadScheduler::startNewDay()
         return;
     }
     armNewDay();
+    emit newDayBegan();
+    const seconds delay = std::clamp(sources.newDayDelay(longestNewDayDelay), seconds(0),
+                                     longestNewDayDelay);
+    qCDebug(lcSchedule) << "new day; its pass in" << delay.count() << "s";
+    newDayPassAlarm->start(delay);
+}
+
+void DownloadScheduler::runNewDayPass()
+{
     requestPass(Moment::NewDay);
 }
 

@@ -52,6 +52,10 @@ private slots:
     void unansweredTodayRunsAgain_data();
     void unansweredTodayRunsAgain();
     void statusFollowsThePasses();
+    void newDayPassWaitsItsDelay();
+    void momentsAreMerged_data();
+    void momentsAreMerged();
+    void preferenceChangesAreNotHeldBack();
 
 private:
     void make(const QDateTime &start);
@@ -67,12 +71,15 @@ private:
     std::unique_ptr<FakePassRunner> runner;
     FakeDayNavigator days;
     std::unique_ptr<DailyCycle> cycle;
+    // The new day's pass's wait in this test; the program draws it at random.
+    std::chrono::seconds newDayDelay{0};
 };
 
 void DownloadSchedulerTest::init()
 {
     SharedPreferences::removeAllPreferences();
     days = {};
+    newDayDelay = 0s;
 }
 
 void DownloadSchedulerTest::cleanup()
@@ -89,9 +96,12 @@ void DownloadSchedulerTest::make(const QDateTime &start)
     sleep = std::make_unique<StandInSleep>();
     timeZone = std::make_unique<StandInTimeZone>();
     runner = std::make_unique<FakePassRunner>();
-    cycle = std::make_unique<DailyCycle>(
-        *runner, days, pictures.manager,
-        DownloadScheduler::Sources{*clock, *network, *sleep, *timeZone});
+    cycle =
+        std::make_unique<DailyCycle>(*runner, days, pictures.manager,
+                                     DownloadScheduler::Sources{*clock, *network, *sleep, *timeZone,
+                                                                [this](std::chrono::seconds) {
+                                                                    return newDayDelay;
+                                                                }});
 }
 
 int DownloadSchedulerTest::retryWait() const
@@ -412,6 +422,110 @@ void DownloadSchedulerTest::statusFollowsThePasses()
     // Every change was told once, in order; between "off" and the first fetch the line is empty.
     QCOMPARE(told, (QList<Kind>{Kind::None, Kind::Fetching, Kind::Updated, Kind::Fetching,
                                 Kind::Unreachable}));
+}
+
+// The day begins on time (its picture shows if it is stored), and its pass comes after the
+// delay drawn for it, so that a zone's installations do not all ask the archive at once.
+void DownloadSchedulerTest::newDayPassWaitsItsDelay()
+{
+    SharedPreferences::setBool(Key::willAutoDownloadNewImages, true);
+    SharedPreferences::setBool(Key::willAutoChangeWallpaper, true);
+    newDayDelay = 77s;
+    make(berlin({2026, 6, 10}, {23, 59, 58}));
+    QSignalSpy began(&scheduler(), &DownloadScheduler::newDayBegan);
+
+    clock->advance(2s);
+    QCOMPARE(began.size(), 1);
+    QCOMPARE(days.jumps, QStringList{DateText::fromDate(DateText::today())});
+    QCOMPARE(runner->passesAsked, 0);
+    clock->advance(76s);
+    QCOMPARE(runner->passesAsked, 0);
+    clock->advance(1s);
+    QCOMPARE(runner->passesAsked, 1);
+    runner->finish(true);
+
+    // Without automatic change the day shown stays until the user steps.
+    SharedPreferences::setBool(Key::willAutoChangeWallpaper, false);
+    QCoreApplication::processEvents();
+    clock->advance(24h);
+    QCOMPARE(began.size(), 2);
+    QCOMPARE(days.jumps.size(), 1);
+}
+
+void DownloadSchedulerTest::momentsAreMerged_data()
+{
+    QTest::addColumn<QString>("moments");    // "network", "resume" or "both", one every 200 ms
+    QTest::addColumn<bool>("passBefore");    // a pass got answers just before them
+    QTest::addColumn<bool>("answers");       // the archive answers the passes they start
+    QTest::addColumn<int>("passesDuring");   // passes asked in the 20 s of 100 moments
+    QTest::addColumn<int>("passesByTheEnd"); // and by the end of the merge interval; -1: the
+                                             // backoff's own retries, not counted here
+
+    QTest::newRow("a flapping network after a pass") << "network" << true << true << 0 << 1;
+    QTest::newRow("resume after resume after a pass") << "resume" << true << true << 0 << 1;
+    QTest::newRow("a flapping network, nothing before") << "network" << false << true << 1 << 2;
+    QTest::newRow("resume after resume, nothing before") << "resume" << false << true << 1 << 2;
+    QTest::newRow("network and resume mixed") << "both" << false << true << 1 << 2;
+    // The backoff is as before; the moments add nothing to it.
+    QTest::newRow("a flapping network, the archive away") << "network" << false << false << 1 << -1;
+}
+
+void DownloadSchedulerTest::momentsAreMerged()
+{
+    QFETCH(QString, moments);
+    QFETCH(bool, passBefore);
+    QFETCH(bool, answers);
+    QFETCH(int, passesDuring);
+    QFETCH(int, passesByTheEnd);
+    SharedPreferences::setBool(Key::willAutoDownloadNewImages, true);
+    make(berlin({2026, 6, 10}, {12, 0}));
+    if (passBefore) {
+        runner->downloadWallpapers();
+        runner->finish(true);
+    }
+    const int before = runner->passesAsked;
+
+    for (int n = 0; n < 100; ++n) {
+        clock->advance(200ms);
+        const bool networkMoment = moments == u"network" || (moments == u"both" && n % 2 == 0);
+        if (networkMoment) {
+            network->setReachable(false);
+            network->setReachable(true);
+        } else {
+            sleep->resume();
+        }
+        // A pass on the loopback archive ends in far less than the next moment.
+        if (runner->hasQueued())
+            runner->finish(answers);
+    }
+    QCOMPARE(runner->passesAsked - before, passesDuring);
+
+    if (passesByTheEnd < 0)
+        return;
+    clock->advance(DownloadScheduler::mergeInterval);
+    if (runner->hasQueued())
+        runner->finish(answers);
+    QCOMPARE(runner->passesAsked - before, passesByTheEnd);
+    // And then nothing more until the next moment.
+    clock->advance(30min);
+    QCOMPARE(runner->passesAsked - before, passesByTheEnd);
+}
+
+// What the user changes, or asks for, acts at once, however recent the last pass.
+void DownloadSchedulerTest::preferenceChangesAreNotHeldBack()
+{
+    SharedPreferences::setBool(Key::willAutoDownloadNewImages, true);
+    make(berlin({2026, 6, 10}, {12, 0}));
+    runner->downloadWallpapers();
+    runner->finish(true);
+    network->setReachable(false);
+    network->setReachable(true);
+    QCOMPARE(runner->passesAsked, 1);
+
+    SharedPreferences::setString(Key::currentSelectedBingRegion, QStringLiteral("DE"));
+    QCoreApplication::processEvents();
+    QCOMPARE(runner->passesAsked, 2);
+    QCOMPARE(days.placeShows, 1);
 }
 
 LUMIVALE_TEST_MAIN(DownloadSchedulerTest)

@@ -227,15 +227,14 @@ void SystemMomentsTest::resumeRunsAPass()
     FakeArchive archive;
     serveDays(archive, DateText::today(), 3);
     QVERIFY(archive.listen());
+    // No pass before: one that got answers would hold a resume back for a while.
     make(archive.origin());
-    controller->awakeFromNib();
-    QVERIFY(passes->next().answered > 0);
 
     // Going to sleep runs nothing; waking runs one pass.
     login.send("sleep");
     login.send("wake");
     QVERIFY(passes->next().answered > 0);
-    QCOMPARE(queued->size(), 2);
+    QCOMPARE(queued->size(), 1);
 }
 
 void SystemMomentsTest::meteredPassStoresAnswersOnly()
