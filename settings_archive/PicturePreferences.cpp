@@ -27,6 +27,33 @@ QString PicturePreferences::textOf(PictureSize size)
     return QStringLiteral("standard");
 }
 
+PicturePreferences::ChangePicture PicturePreferences::changePicture()
+{
+    const QString stored = SharedPreferences::stringValue(Key::changePicture).value_or(QString());
+    for (const ChangePicture choice :
+         {ChangePicture::HourlyFromAll, ChangePicture::HourlyFromFavourites,
+          ChangePicture::DailyFromFavourites}) {
+        if (stored == textOf(choice))
+            return choice;
+    }
+    return ChangePicture::WithNewDay;
+}
+
+QString PicturePreferences::textOf(ChangePicture choice)
+{
+    switch (choice) {
+    case ChangePicture::HourlyFromAll:
+        return QStringLiteral("hourlyAll");
+    case ChangePicture::HourlyFromFavourites:
+        return QStringLiteral("hourlyFavourites");
+    case ChangePicture::DailyFromFavourites:
+        return QStringLiteral("dailyFavourites");
+    case ChangePicture::WithNewDay:
+        break;
+    }
+    return QStringLiteral("newDay");
+}
+
 const QList<int> &PicturePreferences::keepPicturesChoices()
 {
     static const QList<int> choices{0, 31, 92, 366};
