@@ -13,12 +13,13 @@
 
 using Key = SharedPreferences::Key;
 using PictureSize = PicturePreferences::PictureSize;
+using ChangePicture = PicturePreferences::ChangePicture;
 
 namespace {
 
 bool isOwnKey(const QString &key)
 {
-    return key == Key::pictureSize || key == Key::keepPicturesDays ||
+    return key == Key::pictureSize || key == Key::keepPicturesDays || key == Key::changePicture ||
            key == Key::willChangeLockScreen || key == Key::willNotifyNewPicture ||
            key == Key::willDownloadOnMetered;
 }
@@ -71,11 +72,14 @@ void PicturesPreferencesViewController::loadView()
     pictureSizeMenu = ui.pictureSizeMenu;
     keepPicturesPopUp = ui.keepPicturesPopUp;
     keepPicturesMenu = ui.keepPicturesMenu;
+    changePicturePopUp = ui.changePicturePopUp;
+    changePictureMenu = ui.changePictureMenu;
     lockScreenCheckButton = ui.lockScreenCheckButton;
     notifyCheckButton = ui.notifyCheckButton;
     meteredCheckButton = ui.meteredCheckButton;
     pictureSizePopUp->setPopUpMenu(pictureSizeMenu);
     keepPicturesPopUp->setPopUpMenu(keepPicturesMenu);
+    changePicturePopUp->setPopUpMenu(changePictureMenu);
 
     // Only reloadControls changes a box without storing anything.
     const auto connectCheckBox =
@@ -126,6 +130,19 @@ void PicturesPreferencesViewController::buildMenus()
         connect(item, &QAction::triggered, this, [this, item] { selectKeepPictures(item); });
         keepPicturesMenu->addAction(item);
     }
+
+    const QList<std::pair<ChangePicture, QString>> changes{
+        {ChangePicture::WithNewDay, tr("With each new day")},
+        {ChangePicture::HourlyFromAll, tr("Every hour, from all pictures")},
+        {ChangePicture::HourlyFromFavourites, tr("Every hour, from favourites")},
+        {ChangePicture::DailyFromFavourites, tr("Every day, from favourites")},
+    };
+    for (const auto &[change, title] : changes) {
+        auto *item = new MenuItem(title, changePictureMenu);
+        item->value = PicturePreferences::textOf(change);
+        connect(item, &QAction::triggered, this, [this, item] { selectChangePicture(item); });
+        changePictureMenu->addAction(item);
+    }
 }
 
 void PicturesPreferencesViewController::reloadControls()
@@ -134,6 +151,11 @@ void PicturesPreferencesViewController::reloadControls()
     pictureSizePopUp->selectItemWithValue(
         PicturePreferences::textOf(PicturePreferences::pictureSize()));
     keepPicturesPopUp->selectItemWithValue(QString::number(PicturePreferences::keepPicturesDays()));
+    changePicturePopUp->selectItemWithValue(
+        PicturePreferences::textOf(PicturePreferences::changePicture()));
+    // The label and the choice together: the button's own name would be the choice alone.
+    changePicturePopUp->setAccessibleName(
+        tr("Change the picture: %1").arg(changePicturePopUp->text()));
     lockScreenCheckButton->setCheckState(
         CheckBoxes::stateOf(SharedPreferences::boolValue(Key::willChangeLockScreen)));
     notifyCheckButton->setCheckState(
@@ -154,6 +176,13 @@ void PicturesPreferencesViewController::selectKeepPictures(QObject *sender)
     const auto *item = qobject_cast<MenuItem *>(sender);
     if (item && item->value)
         SharedPreferences::setInt(Key::keepPicturesDays, item->value->toInt());
+}
+
+void PicturesPreferencesViewController::selectChangePicture(QObject *sender)
+{
+    const auto *item = qobject_cast<MenuItem *>(sender);
+    if (item && item->value)
+        SharedPreferences::setString(Key::changePicture, *item->value);
 }
 
 void PicturesPreferencesViewController::toggleLockScreen(QObject *sender)
