@@ -106,43 +106,45 @@ void PicturesPreferencesViewController::loadView()
 
 void PicturesPreferencesViewController::buildMenus()
 {
-    const QList<std::pair<PictureSize, QString>> sizes{
-        {PictureSize::Standard, tr("Standard (as the archive names it)")},
-        {PictureSize::Screen, tr("Match my largest screen")},
-        {PictureSize::Largest, tr("Largest available")},
+    using Choices = QList<std::pair<QString, QString>>; // stored value, title
+    const auto addChoices = [this](QMenu *menu, const Choices &choices,
+                                   void (PicturesPreferencesViewController::*action)(QObject *)) {
+        for (const auto &[value, title] : choices) {
+            auto *item = new MenuItem(title, menu);
+            item->value = value;
+            connect(item, &QAction::triggered, this,
+                    [this, item, action] { (this->*action)(item); });
+            menu->addAction(item);
+        }
     };
-    for (const auto &[size, title] : sizes) {
-        auto *item = new MenuItem(title, pictureSizeMenu);
-        item->value = PicturePreferences::textOf(size);
-        connect(item, &QAction::triggered, this, [this, item] { selectPictureSize(item); });
-        pictureSizeMenu->addAction(item);
-    }
 
-    const QList<std::pair<int, QString>> ages{
-        {0, tr("Forever")},
-        {31, tr("1 month")},
-        {92, tr("3 months")},
-        {366, tr("1 year")},
-    };
-    for (const auto &[days, title] : ages) {
-        auto *item = new MenuItem(title, keepPicturesMenu);
-        item->value = QString::number(days);
-        connect(item, &QAction::triggered, this, [this, item] { selectKeepPictures(item); });
-        keepPicturesMenu->addAction(item);
-    }
-
-    const QList<std::pair<ChangePicture, QString>> changes{
-        {ChangePicture::WithNewDay, tr("With each new day")},
-        {ChangePicture::HourlyFromAll, tr("Every hour, from all pictures")},
-        {ChangePicture::HourlyFromFavourites, tr("Every hour, from favourites")},
-        {ChangePicture::DailyFromFavourites, tr("Every day, from favourites")},
-    };
-    for (const auto &[change, title] : changes) {
-        auto *item = new MenuItem(title, changePictureMenu);
-        item->value = PicturePreferences::textOf(change);
-        connect(item, &QAction::triggered, this, [this, item] { selectChangePicture(item); });
-        changePictureMenu->addAction(item);
-    }
+    addChoices(pictureSizeMenu,
+               {
+                   {PicturePreferences::textOf(PictureSize::Standard),
+                    tr("Standard (as the archive names it)")},
+                   {PicturePreferences::textOf(PictureSize::Screen), tr("Match my largest screen")},
+                   {PicturePreferences::textOf(PictureSize::Largest), tr("Largest available")},
+               },
+               &PicturesPreferencesViewController::selectPictureSize);
+    addChoices(keepPicturesMenu,
+               {
+                   {QStringLiteral("0"), tr("Forever")},
+                   {QStringLiteral("31"), tr("1 month")},
+                   {QStringLiteral("92"), tr("3 months")},
+                   {QStringLiteral("366"), tr("1 year")},
+               },
+               &PicturesPreferencesViewController::selectKeepPictures);
+    addChoices(changePictureMenu,
+               {
+                   {PicturePreferences::textOf(ChangePicture::WithNewDay), tr("With each new day")},
+                   {PicturePreferences::textOf(ChangePicture::HourlyFromAll),
+                    tr("Every hour, from all pictures")},
+                   {PicturePreferences::textOf(ChangePicture::HourlyFromFavourites),
+                    tr("Every hour, from favourites")},
+                   {PicturePreferences::textOf(ChangePicture::DailyFromFavourites),
+                    tr("Every day, from favourites")},
+               },
+               &PicturesPreferencesViewController::selectChangePicture);
 }
 
 void PicturesPreferencesViewController::reloadControls()

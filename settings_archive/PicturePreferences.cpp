@@ -27,13 +27,25 @@ QString PicturePreferences::textOf(PictureSize size)
     return QStringLiteral("standard");
 }
 
+namespace {
+
+using ChangePicture = PicturePreferences::ChangePicture;
+
+// Each choice with its stored spelling; the first is the default.
+const std::pair<ChangePicture, const char16_t *> changeSpellings[] = {
+    {ChangePicture::WithNewDay, u"newDay"},
+    {ChangePicture::HourlyFromAll, u"hourlyAll"},
+    {ChangePicture::HourlyFromFavourites, u"hourlyFavourites"},
+    {ChangePicture::DailyFromFavourites, u"dailyFavourites"},
+};
+
+} // namespace
+
 PicturePreferences::ChangePicture PicturePreferences::changePicture()
 {
     const QString stored = SharedPreferences::stringValue(Key::changePicture).value_or(QString());
-    for (const ChangePicture choice :
-         {ChangePicture::HourlyFromAll, ChangePicture::HourlyFromFavourites,
-          ChangePicture::DailyFromFavourites}) {
-        if (stored == textOf(choice))
+    for (const auto &[choice, spelling] : changeSpellings) {
+        if (stored == QStringView(spelling))
             return choice;
     }
     return ChangePicture::WithNewDay;
@@ -41,17 +53,11 @@ PicturePreferences::ChangePicture PicturePreferences::changePicture()
 
 QString PicturePreferences::textOf(ChangePicture choice)
 {
-    switch (choice) {
-    case ChangePicture::HourlyFromAll:
-        return QStringLiteral("hourlyAll");
-    case ChangePicture::HourlyFromFavourites:
-        return QStringLiteral("hourlyFavourites");
-    case ChangePicture::DailyFromFavourites:
-        return QStringLiteral("dailyFavourites");
-    case ChangePicture::WithNewDay:
-        break;
+    for (const auto &[known, spelling] : changeSpellings) {
+        if (known == choice)
+            return QString::fromUtf16(spelling);
     }
-    return QStringLiteral("newDay");
+    return QString::fromUtf16(changeSpellings[0].second);
 }
 
 const QList<int> &PicturePreferences::keepPicturesChoices()

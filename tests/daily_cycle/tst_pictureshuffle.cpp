@@ -25,16 +25,6 @@ using Key = SharedPreferences::Key;
 
 namespace {
 
-QDateTime at(const char *zone, QDate date, QTime time)
-{
-    return QDateTime(date, time, QTimeZone(zone));
-}
-
-QDateTime berlin(QDate date, QTime time)
-{
-    return at("Europe/Berlin", date, time);
-}
-
 class RecordingNavigator final : public DayNavigator
 {
 public:
@@ -74,9 +64,7 @@ class PictureShuffleTest : public QObject
 private:
     QTemporaryDir root;
     QString folder;
-    std::unique_ptr<ManualClock> clock;
-    std::unique_ptr<StandInSleep> sleep;
-    std::unique_ptr<StandInTimeZone> timeZone;
+    std::unique_ptr<StandInMoments> moments;
     std::unique_ptr<StoredDayIndex> index;
     std::unique_ptr<DayMarks> marks;
     std::unique_ptr<RecordingNavigator> navigator;
@@ -94,9 +82,7 @@ private:
     void make(const QDateTime &start, PictureShuffle::Random random = {})
     {
         shuffle.reset();
-        clock = std::make_unique<ManualClock>(start);
-        sleep = std::make_unique<StandInSleep>();
-        timeZone = std::make_unique<StandInTimeZone>();
+        moments = std::make_unique<StandInMoments>(start);
         index = std::make_unique<StoredDayIndex>();
         navigator = std::make_unique<RecordingNavigator>();
         if (!random) {
@@ -106,7 +92,8 @@ private:
             };
         }
         shuffle = std::make_unique<PictureShuffle>(
-            *navigator, *index, *marks, PictureShuffle::Sources{*clock, *sleep, *timeZone}, random);
+            *navigator, *index, *marks,
+            PictureShuffle::Sources{moments->clock, moments->sleep, moments->timeZone}, random);
     }
 
     void choose(const char *choice)
@@ -134,7 +121,7 @@ private:
     bool shuffledWithin(std::chrono::milliseconds span)
     {
         const qsizetype before = navigator->jumps.size();
-        clock->advance(span);
+        moments->clock.advance(span);
         return navigator->jumps.size() > before;
     }
 
@@ -226,7 +213,7 @@ private slots:
         QFETCH(QStringList, picked);
         SharedPreferences::setString(Key::changePicture, choice);
         prepare(stored, favourites, hidden);
-        make(berlin({2026, 6, 15}, {10, 20}));
+        make(berlinTime({2026, 6, 15}, {10, 20}));
 
         // Each answer of the random source once, from the same day shown.
         QStringList shownDays;
@@ -234,7 +221,7 @@ private slots:
             navigator->shown = shown;
             answer = n;
             const qsizetype before = navigator->jumps.size();
-            clock->advance(25h);
+            moments->clock.advance(25h);
             QVERIFY(navigator->jumps.size() - before <= 25);
             if (navigator->jumps.size() > before)
                 shownDays.append(navigator->jumps.at(before));
@@ -257,31 +244,35 @@ private slots:
         QTest::addColumn<QList<int>>("gaps"); // seconds to each boundary from the one before
 
         const int hour = 3600;
-        QTest::newRow("the next whole hour") << "hourlyAll" << berlin({2026, 6, 15}, {10, 20, 30})
-                                             << QList<int>{39 * 60 + 30, hour, hour};
+        QTest::newRow("the next whole hour")
+            << "hourlyAll" << berlinTime({2026, 6, 15}, {10, 20, 30})
+            << QList<int>{39 * 60 + 30, hour, hour};
         QTest::newRow("hourly over the 23-hour day")
-            << "hourlyFavourites" << berlin({2026, 3, 29}, {1, 30})
+            << "hourlyFavourites" << berlinTime({2026, 3, 29}, {1, 30})
             << QList<int>{hour / 2, hour, hour}; // 02:00 does not come: 03:00, 04:00, 05:00
         QTest::newRow("hourly over the 25-hour day")
-            << "hourlyAll" << berlin({2026, 10, 25}, {1, 30})
+            << "hourlyAll" << berlinTime({2026, 10, 25}, {1, 30})
             << QList<int>{hour / 2, hour, hour, hour}; // 02:00 twice, then 03:00, 04:00
         QTest::newRow("hourly, a zone half an hour off")
-            << "hourlyAll" << at("Asia/Kolkata", {2026, 6, 15}, {10, 20})
+            << "hourlyAll" << zoneTime("Asia/Kolkata", {2026, 6, 15}, {10, 20})
             << QList<int>{40 * 60, hour};
-        QTest::newRow("daily, to midnight") << "dailyFavourites" << berlin({2026, 6, 15}, {22, 0})
-                                            << QList<int>{2 * hour, 24 * hour};
+        QTest::newRow("daily, to midnight")
+            << "dailyFavourites" << berlinTime({2026, 6, 15}, {22, 0})
+            << QList<int>{2 * hour, 24 * hour};
         QTest::newRow("daily, the 23-hour day")
-            << "dailyFavourites" << berlin({2026, 3, 28}, {23, 0}) << QList<int>{hour, 23 * hour};
+            << "dailyFavourites" << berlinTime({2026, 3, 28}, {23, 0})
+            << QList<int>{hour, 23 * hour};
         QTest::newRow("daily, the 25-hour day")
-            << "dailyFavourites" << berlin({2026, 10, 24}, {23, 0}) << QList<int>{hour, 25 * hour};
+            << "dailyFavourites" << berlinTime({2026, 10, 24}, {23, 0})
+            << QList<int>{hour, 25 * hour};
         // 2018-11-04 began at 01:00 there: the clocks went from 00:00 straight to 01:00.
         QTest::newRow("daily, a day that began at one")
-            << "dailyFavourites" << at("America/Sao_Paulo", {2018, 11, 3}, {23, 0})
+            << "dailyFavourites" << zoneTime("America/Sao_Paulo", {2018, 11, 3}, {23, 0})
             << QList<int>{hour, 23 * hour};
         // 2011-12-30 never came there: the zone has no start for it, so the alarm waits an hour
         // and finds 2011-12-31 begun.
         QTest::newRow("daily, a day the zone skipped")
-            << "dailyFavourites" << at("Pacific/Apia", {2011, 12, 29}, {23, 30})
+            << "dailyFavourites" << zoneTime("Pacific/Apia", {2011, 12, 29}, {23, 30})
             << QList<int>{hour, 23 * hour + hour / 2};
     }
 
@@ -298,8 +289,9 @@ private slots:
 
         for (const int gap : gaps) {
             QVERIFY2(!shuffledWithin(std::chrono::seconds(gap) - 1ms),
-                     qPrintable(clock->now().toString(Qt::ISODateWithMs)));
-            QVERIFY2(shuffledWithin(1ms), qPrintable(clock->now().toString(Qt::ISODateWithMs)));
+                     qPrintable(moments->clock.now().toString(Qt::ISODateWithMs)));
+            QVERIFY2(shuffledWithin(1ms),
+                     qPrintable(moments->clock.now().toString(Qt::ISODateWithMs)));
         }
     }
 
@@ -315,30 +307,32 @@ private slots:
 
         const QByteArray berlinZone("Europe/Berlin");
         // Asleep from 10:30 to 13:10: three boundaries passed, one shuffle; the next at 14:00.
-        QTest::newRow("resume past boundaries") << "resume"
-                                                << "hourlyAll" << berlin({2026, 6, 15}, {10, 30})
-                                                << 160 * 60 << berlinZone << true << 50 * 60;
+        QTest::newRow("resume past boundaries")
+            << "resume"
+            << "hourlyAll" << berlinTime({2026, 6, 15}, {10, 30}) << 160 * 60 << berlinZone << true
+            << 50 * 60;
         // Asleep from 10:30 to 10:50: the old alarm would come at 11:20.
         QTest::newRow("resume before the boundary")
             << "resume"
-            << "hourlyAll" << berlin({2026, 6, 15}, {10, 30}) << 20 * 60 << berlinZone << false
+            << "hourlyAll" << berlinTime({2026, 6, 15}, {10, 30}) << 20 * 60 << berlinZone << false
             << 10 * 60;
-        QTest::newRow("resume past midnight") << "resume"
-                                              << "dailyFavourites" << berlin({2026, 6, 15}, {22, 0})
-                                              << 3 * 3600 << berlinZone << true << 23 * 3600;
+        QTest::newRow("resume past midnight")
+            << "resume"
+            << "dailyFavourites" << berlinTime({2026, 6, 15}, {22, 0}) << 3 * 3600 << berlinZone
+            << true << 23 * 3600;
         // 20:00 in Berlin is 04:00 of the next day in Tokyo.
         QTest::newRow("to a zone where it is tomorrow")
             << "zone"
-            << "dailyFavourites" << berlin({2026, 1, 15}, {20, 0}) << 0 << QByteArray("Asia/Tokyo")
-            << true << 20 * 3600;
+            << "dailyFavourites" << berlinTime({2026, 1, 15}, {20, 0}) << 0
+            << QByteArray("Asia/Tokyo") << true << 20 * 3600;
         QTest::newRow("to a zone where it is still today")
             << "zone"
-            << "dailyFavourites" << berlin({2026, 1, 15}, {10, 0}) << 0
+            << "dailyFavourites" << berlinTime({2026, 1, 15}, {10, 0}) << 0
             << QByteArray("Europe/London") << false << 15 * 3600;
         // 10:20 in Berlin is 14:50 in Kolkata: the next whole hour there comes first.
         QTest::newRow("hourly, to a zone half an hour off")
             << "zone"
-            << "hourlyAll" << berlin({2026, 1, 15}, {10, 20}) << 0 << QByteArray("Asia/Kolkata")
+            << "hourlyAll" << berlinTime({2026, 1, 15}, {10, 20}) << 0 << QByteArray("Asia/Kolkata")
             << false << 10 * 60;
     }
 
@@ -356,12 +350,12 @@ private slots:
                 {"2026-06-10", "2026-06-11", "2026-06-12"}, {});
         make(start);
 
-        clock->sleep(std::chrono::seconds(slept));
-        clock->setTimeZone(QTimeZone(zone));
+        moments->clock.sleep(std::chrono::seconds(slept));
+        moments->clock.setTimeZone(QTimeZone(zone));
         if (event == u"resume")
-            sleep->resume();
+            moments->sleep.resume();
         else
-            timeZone->change();
+            moments->timeZone.change();
         QCOMPARE(navigator->jumps.size(), atOnce ? 1 : 0);
 
         QVERIFY(!shuffledWithin(std::chrono::seconds(toNext) - 1ms));
@@ -399,7 +393,7 @@ private slots:
         SharedPreferences::setBool(Key::willAutoChangeWallpaper, change);
         // Tomorrow's picture is stored the day before, as the pass fetches it.
         prepare({"2026-06-10", "2026-06-11", "2026-06-16"}, {"2026-06-10", "2026-06-11"}, {});
-        make(berlin({2026, 6, 15}, {23, 30}));
+        make(berlinTime({2026, 6, 15}, {23, 30}));
         navigator->shown = QStringLiteral("2026-06-10");
 
         QCOMPARE(shuffledWithin(30min), atMidnight);
@@ -425,10 +419,10 @@ private slots:
         SharedPreferences::setBool(Key::willAutoDownloadNewImages, true);
         SharedPreferences::setBool(Key::willAutoChangeWallpaper, change);
         prepare({"2026-06-10", "2026-06-11", "2026-06-12"}, {}, {});
-        make(berlin({2026, 6, 15}, {10, 20}));
+        make(berlinTime({2026, 6, 15}, {10, 20}));
         navigator->shown = QStringLiteral("2026-06-12");
 
-        clock->advance(20min);
+        moments->clock.advance(20min);
         // A pass stores today's picture at 10:40 and shows it.
         store(QStringLiteral("2026-06-15"));
         index->refresh();
@@ -442,7 +436,7 @@ private slots:
     void followsTheChoice()
     {
         prepare({"2026-06-10", "2026-06-11"}, {}, {});
-        make(berlin({2026, 6, 15}, {10, 20}));
+        make(berlinTime({2026, 6, 15}, {10, 20}));
         navigator->shown = QStringLiteral("2026-06-11");
         QVERIFY(!shuffle->nextShuffle().isValid());
         QVERIFY(!shuffledWithin(3h));
@@ -450,12 +444,12 @@ private slots:
         // The new choice's first shuffle comes at its first boundary.
         choose("hourlyAll");
         QCOMPARE(navigator->jumps.size(), 0);
-        QCOMPARE(shuffle->nextShuffle(), berlin({2026, 6, 15}, {14, 0}));
+        QCOMPARE(shuffle->nextShuffle(), berlinTime({2026, 6, 15}, {14, 0}));
         QVERIFY(!shuffledWithin(40min - 1ms));
         QVERIFY(shuffledWithin(1ms));
 
         choose("dailyFavourites");
-        QCOMPARE(shuffle->nextShuffle(), berlin({2026, 6, 16}, {0, 0}));
+        QCOMPARE(shuffle->nextShuffle(), berlinTime({2026, 6, 16}, {0, 0}));
 
         // A reset goes back to the default, which shuffles nothing.
         SharedPreferences::removeAllPreferences();
@@ -472,7 +466,7 @@ private slots:
         choose("hourlyAll");
         prepare(stored, {}, hidden);
         QRandomGenerator seeded(2026);
-        make(berlin({2026, 6, 15}, {10, 20}),
+        make(berlinTime({2026, 6, 15}, {10, 20}),
              [&](qsizetype count) { return qsizetype(seeded.bounded(qint64(count))); });
         navigator->shown = QStringLiteral("2026-06-10");
 
@@ -491,7 +485,7 @@ private slots:
     void aDayGoneSinceItWasListedIsPassedOver()
     {
         prepare({"2026-06-10", "2026-06-11", "2026-06-12"}, {}, {});
-        make(berlin({2026, 6, 15}, {10, 20}));
+        make(berlinTime({2026, 6, 15}, {10, 20}));
         navigator->shown = QStringLiteral("2026-06-10");
         // Trashed, and not yet listed again.
         QVERIFY(QFile::remove(folder + QStringLiteral("/2026-06-12_US.jpg")));
