@@ -33,6 +33,10 @@ const QList<PreferenceKey> &PreferenceKeys::all()
          Pane::None, true, QStringLiteral("the day shown (`yyyy-MM-dd`), shown again at start")},
         {Key::pictureSize, Type::String, QStringLiteral("`standard`"), std::nullopt, Pane::Pictures,
          true, QStringLiteral("`standard`, `screen` (match the largest screen) or `largest`")},
+        {Key::changePicture, Type::String, QStringLiteral("`newDay`"), std::nullopt,
+         Pane::Pictures, true,
+         QStringLiteral("`newDay` (with each new day), or another stored day at random: "
+                        "`hourlyAll`, `hourlyFavourites`, `dailyFavourites`")},
         {Key::keepPicturesDays, Type::Int, QStringLiteral("0 (for ever)"), std::nullopt,
          Pane::Pictures, true,
          QStringLiteral("days after which pictures go to the trash: 0, 31, 92 or 366")},
