@@ -18,6 +18,9 @@ public:
     // of every screen and the steps to the nearest stored days. False, with nothing changed,
     // when it is not stored. Any stored day can be shown, however far from today.
     virtual bool jumpToDate(const QString &date) = 0;
+    // Shows today as the automatic change does: as jumpToDate does, unless the user hid today.
+    // False, with nothing changed, when it showed nothing.
+    virtual bool showTodayAutomatically() = 0;
     // Queues, behind the work already queued: the day shown in the storage place as it is now,
     // else today, else only the steps searched again. For a change of folder or region.
     virtual void showDayInCurrentPlace() = 0;

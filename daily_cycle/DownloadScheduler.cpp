@@ -213,8 +213,8 @@ void DownloadScheduler::startNewDay()
     }
     armNewDay();
     emit newDayBegan();
-    const seconds delay = std::clamp(sources.newDayDelay(longestNewDayDelay), seconds(0),
-                                     longestNewDayDelay);
+    const seconds delay =
+        std::clamp(sources.newDayDelay(longestNewDayDelay), seconds(0), longestNewDayDelay);
     qCDebug(lcSchedule) << "new day; its pass in" << delay.count() << "s";
     newDayPassAlarm->start(delay);
 }

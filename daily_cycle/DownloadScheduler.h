@@ -51,8 +51,7 @@ public:
         SleepMonitor &sleep;
         TimeZoneMonitor &timeZone;
         // The new day's pass's wait: none to `longest`, at random unless a test says.
-        std::function<std::chrono::seconds(std::chrono::seconds longest)> newDayDelay =
-            randomDelay;
+        std::function<std::chrono::seconds(std::chrono::seconds longest)> newDayDelay = randomDelay;
     };
 
     // How long network-up and resume are merged after a pass.

@@ -1,6 +1,7 @@
 #include "PictureRetention.h"
 
 #include "DateText.h"
+#include "DayMarks.h"
 #include "DayNavigator.h"
 #include "PictureCleanup.h"
 #include "PicturePreferences.h"
@@ -9,8 +10,8 @@
 
 using Key = SharedPreferences::Key;
 
-PictureRetention::PictureRetention(DayNavigator &daysIn, QObject *parent)
-    : QObject(parent), days(daysIn)
+PictureRetention::PictureRetention(DayNavigator &daysIn, const DayMarks *marksIn, QObject *parent)
+    : QObject(parent), days(daysIn), marks(marksIn)
 {}
 
 void PictureRetention::keepAfterFetch(const FetchReport &)
@@ -27,6 +28,9 @@ void PictureRetention::keepPictures()
     QStringList keptDays{shown};
     if (const auto remembered = SharedPreferences::stringValue(Key::currentSelectedImageDate))
         keptDays.append(*remembered);
+    // The kept days count in every region: a favourite keeps a little more, never less.
+    if (marks)
+        keptDays.append(marks->favourites(place->region));
     const QStringList moved = PictureCleanup::moveOldDaysToTrash(
         place->folder, PicturePreferences::keepPicturesDays(), DateText::today(), keptDays);
     // The earlier day behind the button may have gone.

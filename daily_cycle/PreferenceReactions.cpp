@@ -42,7 +42,7 @@ void PreferenceReactions::react()
     bool jumped = false;
     if (keys.contains(Key::willAutoChangeWallpaper) &&
         SharedPreferences::boolValue(Key::willAutoChangeWallpaper))
-        jumped = days.jumpToDate(DateText::fromDate(DateText::today()));
+        jumped = days.showTodayAutomatically();
     // The lock screen takes the day shown now, not only the next one.
     const QString shown = days.shownDay();
     if (!jumped && keys.contains(Key::willChangeLockScreen) &&

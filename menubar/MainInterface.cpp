@@ -12,9 +12,12 @@ MainInterface::MainInterface(const StatusBarServices &services)
       popoverFeedback(std::make_unique<PopoverFeedback>(
           *statusBarViewController, *statusBarViewController, services.loginItems))
 {
+    if (services.marks && services.storedDays)
+        dayMarks = std::make_unique<ShownDayMarks>(*statusBarViewController, *services.marks,
+                                                   *services.storedDays);
     popoverWindow->setContentLoader([this] { return loadView(); });
     appDelegate.setPopover(popoverWindow.get());
-    popoverCommands = std::make_unique<PopoverCommands>(*statusBarViewController);
+    popoverCommands = std::make_unique<PopoverCommands>(*statusBarViewController, dayMarks.get());
     popoverCommands->installKeys(popoverWindow.get());
     focusKeeper = std::make_unique<PopoverFocusKeeper>(popoverWindow.get());
 }
@@ -79,8 +82,27 @@ QWidget *MainInterface::loadView()
     wireFeedback(view->turnOnButton, &PopoverFeedback::turnOn);
     wireFeedback(view->notNowButton, &PopoverFeedback::notNow);
 
+    if (ShownDayMarks *marks = dayMarks.get()) {
+        QIcon favourite(QStringLiteral(":/Favourite.svg"));
+        favourite.addFile(QStringLiteral(":/FavouriteOn.svg"), {}, QIcon::Normal, QIcon::On);
+        view->favouriteButton->setIcon(favourite);
+        view->hideButton->setIcon(QIcon(QStringLiteral(":/Hide.svg")));
+        view->favouriteButton->show();
+        view->hideButton->show();
+        marks->setFavouriteButton(view->favouriteButton);
+        marks->setHideButton(view->hideButton);
+        // The mark follows the click; the button shows what the marks then hold.
+        for (const auto &[button, action] :
+             {std::pair{view->favouriteButton, &ShownDayMarks::toggleFavourite},
+              std::pair{view->hideButton, &ShownDayMarks::toggleHidden}})
+            QObject::connect(button, &QAbstractButton::clicked, marks,
+                             [marks, button, action] { (marks->*action)(button); });
+    }
+
     controller->viewDidLoad();
     feedback->viewDidLoad();
+    if (dayMarks)
+        dayMarks->viewDidLoad();
     return content;
 }
 

@@ -5,6 +5,7 @@
 #include "PopoverCommands.h"
 #include "PopoverFeedback.h"
 #include "PopoverFocusKeeper.h"
+#include "ShownDayMarks.h"
 #include "StatusBarViewController.h"
 
 #include <memory>
@@ -37,6 +38,8 @@ public:
     AppDelegate &delegate() { return appDelegate; }
     PopoverCommands &commands() { return *popoverCommands; }
     PopoverFeedback &feedback() { return *popoverFeedback; }
+    // None without the user's marks in the services.
+    ShownDayMarks *shownDayMarks() { return dayMarks.get(); }
 
 private:
     // The popover's content with its outlets and actions; made when the popover first opens.
@@ -46,6 +49,7 @@ private:
     std::unique_ptr<Ui::StatusBarPopoverView> view;
     std::unique_ptr<StatusBarViewController> statusBarViewController;
     std::unique_ptr<PopoverFeedback> popoverFeedback;
+    std::unique_ptr<ShownDayMarks> dayMarks;
     AppDelegate appDelegate;
     std::unique_ptr<PopoverCommands> popoverCommands;
     std::unique_ptr<PopoverFocusKeeper> focusKeeper;

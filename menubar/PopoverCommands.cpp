@@ -1,13 +1,16 @@
 #include "PopoverCommands.h"
 
+#include "ShownDayMarks.h"
 #include "StatusBarViewController.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QShortcut>
 
-PopoverCommands::PopoverCommands(StatusBarViewController &controllerIn, QObject *parent)
-    : QObject(parent), controller(controllerIn), contextMenu(std::make_unique<QMenu>())
+PopoverCommands::PopoverCommands(StatusBarViewController &controllerIn,
+                                 ShownDayMarks *shownDayMarks, QObject *parent)
+    : QObject(parent), controller(controllerIn), contextMenu(std::make_unique<QMenu>()),
+      marks(shownDayMarks)
 {
     contextMenu->setObjectName(QStringLiteral("statusItemMenu"));
     StatusBarViewController *target = &controller;
@@ -26,6 +29,18 @@ PopoverCommands::PopoverCommands(StatusBarViewController &controllerIn, QObject 
     later = add(tr("Later day"), "laterAction");
     connect(later, &QAction::triggered, target,
             [target, item = later.data()] { target->nextDay(item); });
+    if (marks) {
+        favourite = add(tr("Favourite"), "favouriteAction");
+        favourite->setCheckable(true);
+        connect(favourite, &QAction::triggered, marks,
+                [this, item = favourite.data()] { marks->toggleFavourite(item); });
+        hide = add(tr("Hide this day"), "hideAction");
+        hide->setCheckable(true);
+        connect(hide, &QAction::triggered, marks,
+                [this, item = hide.data()] { marks->toggleHidden(item); });
+        connect(marks, &ShownDayMarks::marksShown, this, &PopoverCommands::followMarks);
+        followMarks();
+    }
     contextMenu->addSeparator();
     QAction *openFolder = add(tr("Open picture folder"), "openFolderAction");
     connect(openFolder, &QAction::triggered, target,
@@ -62,6 +77,15 @@ void PopoverCommands::installKeys(QWidget *window)
     key(Qt::Key_Left, earlier);
     key(Qt::Key_Right, later);
     key(Qt::Key_Home, today);
+}
+
+void PopoverCommands::followMarks()
+{
+    for (const auto &[item, on] : {std::pair{favourite.data(), marks->isFavourite()},
+                                   std::pair{hide.data(), marks->isHidden()}}) {
+        item->setEnabled(marks->hasShownDay());
+        item->setChecked(on);
+    }
 }
 
 void PopoverCommands::follow()

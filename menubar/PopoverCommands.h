@@ -8,14 +8,15 @@
 class QAction;
 class QMenu;
 class QWidget;
+class ShownDayMarks;
 class StatusBarViewController;
 struct PopoverState;
 
 // The popover's commands beside its buttons: the tray icon's menu (Today, Earlier day, Later
-// day, Open picture folder, Preferences…, Quit) and the keys Left, Right and Home in the
-// popover. They run the controller's own actions, and the three day steps are enabled exactly
-// as the popover's buttons are, from what the controller holds, whether or not the popover's
-// widgets exist yet.
+// day, Favourite and Hide where the user's marks are kept, Open picture folder, Preferences…,
+// Quit) and the keys Left, Right and Home in the popover. They run the controller's own actions,
+// and the three day steps are enabled exactly as the popover's buttons are, from what the
+// controller holds, whether or not the popover's widgets exist yet.
 class PopoverCommands : public QObject
 {
     Q_OBJECT
@@ -31,8 +32,10 @@ public:
         friend bool operator==(const Enabled &, const Enabled &) = default;
     };
 
-    // The controller must outlive the commands.
-    explicit PopoverCommands(StatusBarViewController &controller, QObject *parent = nullptr);
+    // The controller, and the marks of the day shown when there are any, must outlive the
+    // commands.
+    explicit PopoverCommands(StatusBarViewController &controller,
+                             ShownDayMarks *shownDayMarks = nullptr, QObject *parent = nullptr);
     ~PopoverCommands() override;
 
     // The buttons' states for what the popover shows: Today while nothing is fetched, the
@@ -47,13 +50,20 @@ public:
     QAction *todayAction() const { return today; }
     QAction *earlierAction() const { return earlier; }
     QAction *laterAction() const { return later; }
+    // None without marks.
+    QAction *favouriteAction() const { return favourite; }
+    QAction *hideAction() const { return hide; }
 
 private:
     void follow();
+    void followMarks();
 
     StatusBarViewController &controller;
     std::unique_ptr<QMenu> contextMenu;
     QPointer<QAction> today;
     QPointer<QAction> earlier;
     QPointer<QAction> later;
+    ShownDayMarks *marks;
+    QPointer<QAction> favourite;
+    QPointer<QAction> hide;
 };

@@ -5,8 +5,10 @@
 #include "AttachedScreens.h"
 #include "DateText.h"
 #include "DayDescription.h"
+#include "DayMarks.h"
 #include "DescriptionButton.h"
 #include "GeneralPreferencesViewController.h"
+#include "PicturePreferences.h"
 #include "PicturesPreferencesViewController.h"
 #include "PreferencesWindowController.h"
 #include "SharedPreferences.h"
@@ -101,8 +103,8 @@ void StatusBarViewController::downloadWallpapers()
         },
         [this, downloading, report] {
             bool jumped = false;
-            if (*downloading && SharedPreferences::boolValue(Key::willAutoChangeWallpaper))
-                jumped = jumpToDate(DateText::fromDate(DateText::today()));
+            if (*downloading && showsTodayAfter(*report))
+                jumped = showTodayAutomatically();
             // Days that the pass stored may lie next to the day shown.
             if (!jumped)
                 refreshNeighbours();
@@ -134,6 +136,29 @@ void StatusBarViewController::jumpToToday()
             showTodayButton();
             emit fetchFinished(*report);
         });
+}
+
+bool StatusBarViewController::showsTodayAfter(const FetchReport &report) const
+{
+    if (!SharedPreferences::boolValue(Key::willAutoChangeWallpaper))
+        return false;
+    // A shuffled day stays until its next turn, or until a new day arrives.
+    return PicturePreferences::changePicture() == PicturePreferences::ChangePicture::WithNewDay ||
+           report.storedDays.contains(DateText::fromDate(DateText::today()));
+}
+
+bool StatusBarViewController::showTodayAutomatically()
+{
+    const QString today = DateText::fromDate(DateText::today());
+    const auto place = StoragePlace::current();
+    if (place && isHidden(today, place->region))
+        return false;
+    return jumpToDate(today);
+}
+
+bool StatusBarViewController::isHidden(const QString &date, const QString &region) const
+{
+    return services.marks && services.marks->isHidden(date, region);
 }
 
 SerialWorkQueue::Blocking StatusBarViewController::fetch(const DownloadPass &pass,
@@ -181,7 +206,8 @@ void StatusBarViewController::findNeighbours(const QString &date, const QString 
     const auto search = [&](QString &found, int direction) {
         for (int k = 1; k <= neighbourSearchDays; ++k) {
             const QString candidate = DateText::fromDate(day.addDays(direction * k));
-            if (bingPictureManager->isWallpaperStored(folder, candidate, region)) {
+            if (bingPictureManager->isWallpaperStored(folder, candidate, region) &&
+                !isHidden(candidate, region)) {
                 found = candidate;
                 return true;
             }

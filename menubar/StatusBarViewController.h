@@ -24,7 +24,9 @@
 #include <memory>
 #include <optional>
 
+class DayMarks;
 class PreferencesWindowController;
+class StoredDayIndex;
 
 // What the controller works with, handed in by the program entry (or a test).
 struct StatusBarServices
@@ -37,6 +39,10 @@ struct StatusBarServices
     ArchiveSettings archive = ArchiveSettings::fromBuild();
     // Whether the connection is metered; none: it never is.
     const NetworkStatus *network = nullptr;
+    // The user's favourite and hidden days, and every stored day of the storage place; none:
+    // no day is marked (nothing is offered to mark them either).
+    DayMarks *marks = nullptr;
+    const StoredDayIndex *storedDays = nullptr;
 };
 
 // The popover's controller: the hourly download pass, the day shown (its date, description,
@@ -94,6 +100,7 @@ public:
     void jumpToToday() override;
 
     QString shownDay() const override { return state.date; }
+    bool showTodayAutomatically() override;
     void showDayInCurrentPlace() override;
     void refreshNeighbours() override;
     bool isPassWaiting() const override { return waitingPasses > 0; }
@@ -121,6 +128,10 @@ signals:
     void downloadQueued();
 
 private:
+    // Whether a pass that stored `report`'s days shows today afterwards: with automatic change;
+    // while a shuffle is chosen, only when today's picture has just come.
+    bool showsTodayAfter(const FetchReport &report) const;
+    bool isHidden(const QString &date, const QString &region) const;
     // Tells that `pass` starts and hands back its blocking part, which fills `report`.
     SerialWorkQueue::Blocking fetch(const DownloadPass &pass,
                                     const std::shared_ptr<FetchReport> &report);

@@ -2,6 +2,7 @@
 #include "ApplicationTranslations.h"
 #include "Bundle.h"
 #include "DailyCycle.h"
+#include "DayMarks.h"
 #include "DesktopWorkspace.h"
 #include "HeapTrimmer.h"
 #include "LocalTimeZoneMonitor.h"
@@ -9,6 +10,7 @@
 #include "MainInterface.h"
 #include "NetworkHttpClient.h"
 #include "QtNetworkStatus.h"
+#include "StoredDayIndex.h"
 #include "SystemClock.h"
 #include "WindowActivationPolicy.h"
 #include "XdgAutostartLoginItems.h"
@@ -64,12 +66,15 @@ int main(int argc, char *argv[])
     LogindSleepMonitor sleep;
     LocalTimeZoneMonitor timeZone;
     SystemClock clock;
+    // The user's favourite and hidden days, and every stored day of the storage place.
+    DayMarks marks;
+    StoredDayIndex storedDays;
 
     MainInterface interface({httpClient, *wallpaperBackend, activationPolicy, workspace, loginItems,
-                             ArchiveSettings::fromBuild(), &network});
+                             ArchiveSettings::fromBuild(), &network, &marks, &storedDays});
     StatusBarViewController &controller = interface.controller();
     DailyCycle cycle(controller, controller, controller.pictureManager(),
-                     {clock, network, sleep, timeZone});
+                     {clock, network, sleep, timeZone}, &marks, &storedDays);
     interface.followDailyCycle(cycle);
     QObject::connect(&service, &ApplicationService::activationRequested, &app, [&interface] {
         if (StatusBarView *view = interface.delegate().statusBarView())

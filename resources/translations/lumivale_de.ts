@@ -300,6 +300,14 @@
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favorit</translation>
+    </message>
+    <message>
+        <source>Hide this day</source>
+        <translation>Diesen Tag ausblenden</translation>
+    </message>
 </context>
 <context>
     <name>PopoverFeedback</name>
@@ -423,6 +431,26 @@ Heute! holt das Bild von heute.</translation>
     <message>
         <source>Leave the daily pictures off for now</source>
         <translation>Die täglichen Bilder vorerst auslassen</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favorit</translation>
+    </message>
+    <message>
+        <source>Marks the day shown as a favourite, which is never moved to the trash</source>
+        <translation>Markiert den gezeigten Tag als Favoriten; er kommt nie in den Papierkorb</translation>
+    </message>
+    <message>
+        <source>Hide this day</source>
+        <translation>Diesen Tag ausblenden</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Hides the day shown: the steps and the daily change pass over it</source>
+        <translation>Blendet den gezeigten Tag aus: Die Schritte und der tägliche Wechsel überspringen ihn</translation>
     </message>
 </context>
 <context>

@@ -300,6 +300,14 @@
         <source>Quit</source>
         <translation>Salir</translation>
     </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favorito</translation>
+    </message>
+    <message>
+        <source>Hide this day</source>
+        <translation>Ocultar este día</translation>
+    </message>
 </context>
 <context>
     <name>PopoverFeedback</name>
@@ -423,6 +431,26 @@ Today ! fetches today&apos;s picture.</source>
     <message>
         <source>Leave the daily pictures off for now</source>
         <translation>Dejar desactivadas las imágenes diarias por ahora</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favorito</translation>
+    </message>
+    <message>
+        <source>Marks the day shown as a favourite, which is never moved to the trash</source>
+        <translation>Marca el día mostrado como favorito, que nunca se envía a la papelera</translation>
+    </message>
+    <message>
+        <source>Hide this day</source>
+        <translation>Ocultar este día</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Hides the day shown: the steps and the daily change pass over it</source>
+        <translation>Oculta el día mostrado: la navegación y el cambio diario lo saltan</translation>
     </message>
 </context>
 <context>

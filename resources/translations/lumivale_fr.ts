@@ -300,6 +300,14 @@
         <source>Quit</source>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favori</translation>
+    </message>
+    <message>
+        <source>Hide this day</source>
+        <translation>Masquer ce jour</translation>
+    </message>
 </context>
 <context>
     <name>PopoverFeedback</name>
@@ -423,6 +431,26 @@ Aujourd’hui&#xa0;! récupère l’image du jour.</translation>
     <message>
         <source>Leave the daily pictures off for now</source>
         <translation>Laisser les images du jour désactivées pour l’instant</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favori</translation>
+    </message>
+    <message>
+        <source>Marks the day shown as a favourite, which is never moved to the trash</source>
+        <translation>Marque le jour affiché comme favori ; il n&apos;est jamais mis à la corbeille</translation>
+    </message>
+    <message>
+        <source>Hide this day</source>
+        <translation>Masquer ce jour</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Hides the day shown: the steps and the daily change pass over it</source>
+        <translation>Masque le jour affiché : la navigation et le changement quotidien le sautent</translation>
     </message>
 </context>
 <context>

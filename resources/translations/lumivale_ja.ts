@@ -300,6 +300,14 @@
         <source>Quit</source>
         <translation>終了</translation>
     </message>
+    <message>
+        <source>Favourite</source>
+        <translation>お気に入り</translation>
+    </message>
+    <message>
+        <source>Hide this day</source>
+        <translation>この日を非表示</translation>
+    </message>
 </context>
 <context>
     <name>PopoverFeedback</name>
@@ -423,6 +431,26 @@ Today ! fetches today&apos;s picture.</source>
     <message>
         <source>Leave the daily pictures off for now</source>
         <translation>毎日の画像を今はオフのままにする</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>お気に入り</translation>
+    </message>
+    <message>
+        <source>Marks the day shown as a favourite, which is never moved to the trash</source>
+        <translation>表示中の日をお気に入りにします。お気に入りはごみ箱に移されません</translation>
+    </message>
+    <message>
+        <source>Hide this day</source>
+        <translation>この日を非表示</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>非表示</translation>
+    </message>
+    <message>
+        <source>Hides the day shown: the steps and the daily change pass over it</source>
+        <translation>表示中の日を非表示にします。移動と毎日の切り替えでは飛ばされます</translation>
     </message>
 </context>
 <context>

@@ -300,6 +300,14 @@
         <source>Quit</source>
         <translation>Sair</translation>
     </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favorito</translation>
+    </message>
+    <message>
+        <source>Hide this day</source>
+        <translation>Ocultar este dia</translation>
+    </message>
 </context>
 <context>
     <name>PopoverFeedback</name>
@@ -423,6 +431,26 @@ Hoje! busca a imagem de hoje.</translation>
     <message>
         <source>Leave the daily pictures off for now</source>
         <translation>Deixar as imagens diárias desligadas por enquanto</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favorito</translation>
+    </message>
+    <message>
+        <source>Marks the day shown as a favourite, which is never moved to the trash</source>
+        <translation>Marca o dia mostrado como favorito, que nunca vai para a lixeira</translation>
+    </message>
+    <message>
+        <source>Hide this day</source>
+        <translation>Ocultar este dia</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Hides the day shown: the steps and the daily change pass over it</source>
+        <translation>Oculta o dia mostrado: a navegação e a troca diária passam por cima dele</translation>
     </message>
 </context>
 <context>

@@ -300,6 +300,14 @@
         <source>Quit</source>
         <translation>退出</translation>
     </message>
+    <message>
+        <source>Favourite</source>
+        <translation>收藏</translation>
+    </message>
+    <message>
+        <source>Hide this day</source>
+        <translation>隐藏这一天</translation>
+    </message>
 </context>
 <context>
     <name>PopoverFeedback</name>
@@ -423,6 +431,26 @@ Today ! fetches today&apos;s picture.</source>
     <message>
         <source>Leave the daily pictures off for now</source>
         <translation>暂时不开启每日图片</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>收藏</translation>
+    </message>
+    <message>
+        <source>Marks the day shown as a favourite, which is never moved to the trash</source>
+        <translation>将显示的这一天标为收藏，收藏永远不会被移到回收站</translation>
+    </message>
+    <message>
+        <source>Hide this day</source>
+        <translation>隐藏这一天</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隐藏</translation>
+    </message>
+    <message>
+        <source>Hides the day shown: the steps and the daily change pass over it</source>
+        <translation>隐藏显示的这一天：前后切换和每日更换都会跳过它</translation>
     </message>
 </context>
 <context>

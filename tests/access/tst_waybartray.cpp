@@ -233,12 +233,15 @@ void WaybarTrayTest::theIconIsInWaybarWithItsMenu()
     QStringList labels;
     for (const MenuEntry &entry : entries)
         labels.append(entry.separator ? QStringLiteral("-") : entry.label);
-    QCOMPARE(labels, QStringList({"Today", "Earlier day", "Later day", "-", "Open picture folder",
-                                  "Preferences…", "-", "Quit"}));
-    // One day stored: nothing before or after it, as on the popover's buttons.
+    QCOMPARE(labels, QStringList({"Today", "Earlier day", "Later day", "Favourite", "Hide this day",
+                                  "-", "Open picture folder", "Preferences…", "-", "Quit"}));
+    // One day stored: nothing before or after it, as on the popover's buttons; it can be
+    // marked.
     QVERIFY(!entries.at(1).enabled);
     QVERIFY(!entries.at(2).enabled);
-    QVERIFY(entries.at(5).enabled);
+    QVERIFY(entries.at(3).enabled);
+    QVERIFY(entries.at(4).enabled);
+    QVERIFY(entries.at(7).enabled);
 }
 
 // Fixed in size, the popover floats: no tiled window filling the output, no title bar, and

@@ -6,6 +6,7 @@
 #include "DateText.h"
 #include "DayMarks.h"
 #include "DayNavigator.h"
+#include "FakePassRunner.h"
 #include "PictureShuffle.h"
 #include "ScheduleTestSupport.h"
 #include "SharedPreferences.h"
@@ -24,29 +25,6 @@ using namespace std::chrono_literals;
 using Key = SharedPreferences::Key;
 
 namespace {
-
-class RecordingNavigator final : public DayNavigator
-{
-public:
-    QString shown;
-    QStringList jumps;
-
-    QString shownDay() const override { return shown; }
-    bool jumpToDate(const QString &date) override
-    {
-        const QString folder =
-            SharedPreferences::stringValue(Key::downloadedImagesStoragePath).value_or(QString());
-        const QString region =
-            SharedPreferences::stringValue(Key::currentSelectedBingRegion).value_or(QString());
-        if (!StoredDays::pictureStored(folder, region, DateText::toDate(date)))
-            return false;
-        shown = date;
-        jumps.append(date);
-        return true;
-    }
-    void showDayInCurrentPlace() override {}
-    void refreshNeighbours() override {}
-};
 
 // "2026-06-12" is a day of the region shown (US), "2026-06-12 JP" one of Japan.
 std::pair<QString, QString> dayAndRegion(const QString &text)
@@ -67,7 +45,7 @@ private:
     std::unique_ptr<StandInMoments> moments;
     std::unique_ptr<StoredDayIndex> index;
     std::unique_ptr<DayMarks> marks;
-    std::unique_ptr<RecordingNavigator> navigator;
+    std::unique_ptr<FakeDayNavigator> navigator;
     std::unique_ptr<PictureShuffle> shuffle;
     // What the shuffle asked the random source, and what it answers.
     QList<qsizetype> asked;
@@ -84,7 +62,8 @@ private:
         shuffle.reset();
         moments = std::make_unique<StandInMoments>(start);
         index = std::make_unique<StoredDayIndex>();
-        navigator = std::make_unique<RecordingNavigator>();
+        navigator = std::make_unique<FakeDayNavigator>();
+        navigator->storedInFolder = true;
         if (!random) {
             random = [this](qsizetype count) {
                 asked.append(count);
@@ -120,9 +99,9 @@ private:
     // Advances to `span` and tells whether the shuffle showed a day on the way.
     bool shuffledWithin(std::chrono::milliseconds span)
     {
-        const qsizetype before = navigator->jumps.size();
+        const qsizetype before = navigator->shows.size();
         moments->clock.advance(span);
-        return navigator->jumps.size() > before;
+        return navigator->shows.size() > before;
     }
 
 private slots:
@@ -220,15 +199,15 @@ private slots:
         for (qsizetype n = 0; n < std::max<qsizetype>(picked.size(), 2); ++n) {
             navigator->shown = shown;
             answer = n;
-            const qsizetype before = navigator->jumps.size();
+            const qsizetype before = navigator->shows.size();
             moments->clock.advance(25h);
-            QVERIFY(navigator->jumps.size() - before <= 25);
-            if (navigator->jumps.size() > before)
-                shownDays.append(navigator->jumps.at(before));
+            QVERIFY(navigator->shows.size() - before <= 25);
+            if (navigator->shows.size() > before)
+                shownDays.append(navigator->shows.at(before));
         }
 
         if (picked.isEmpty()) {
-            QCOMPARE(navigator->jumps, QStringList());
+            QCOMPARE(navigator->shows, QStringList());
             QCOMPARE(navigator->shown, shown);
             return;
         }
@@ -356,7 +335,7 @@ private slots:
             moments->sleep.resume();
         else
             moments->timeZone.change();
-        QCOMPARE(navigator->jumps.size(), atOnce ? 1 : 0);
+        QCOMPARE(navigator->shows.size(), atOnce ? 1 : 0);
 
         QVERIFY(!shuffledWithin(std::chrono::seconds(toNext) - 1ms));
         QVERIFY(shuffledWithin(1ms));
@@ -443,7 +422,7 @@ private slots:
 
         // The new choice's first shuffle comes at its first boundary.
         choose("hourlyAll");
-        QCOMPARE(navigator->jumps.size(), 0);
+        QCOMPARE(navigator->shows.size(), 0);
         QCOMPARE(shuffle->nextShuffle(), berlinTime({2026, 6, 15}, {14, 0}));
         QVERIFY(!shuffledWithin(40min - 1ms));
         QVERIFY(shuffledWithin(1ms));
@@ -492,7 +471,7 @@ private slots:
         answer = 0;
 
         QVERIFY(shuffle->showRandomDay(false));
-        QCOMPARE(navigator->jumps, QStringList{QStringLiteral("2026-06-11")});
+        QCOMPARE(navigator->shows, QStringList{QStringLiteral("2026-06-11")});
         QCOMPARE(asked, (QList<qsizetype>{2, 1}));
     }
 };

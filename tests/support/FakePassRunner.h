@@ -11,6 +11,8 @@
 #include "HttpClient.h"
 #include "NullWallpaperBackend.h"
 #include "PassRunner.h"
+#include "StoragePlace.h"
+#include "StoredDays.h"
 
 #include <QStringList>
 #include <QTest>
@@ -81,7 +83,8 @@ private:
 };
 
 // The day shown, as a stand-in: records the days it was asked to show, and shows each day that
-// `stored` holds.
+// `stored` holds, or, with `storedInFolder`, each day whose picture is stored in the storage
+// place the preferences give.
 class FakeDayNavigator final : public DayNavigator
 {
 public:
@@ -89,17 +92,30 @@ public:
     bool jumpToDate(const QString &date) override
     {
         jumps.append(date);
-        if (!stored.contains(date))
+        const auto place = StoragePlace::current();
+        const bool isStored = storedInFolder
+                                  ? place && StoredDays::pictureStored(place->folder, place->region,
+                                                                       DateText::toDate(date))
+                                  : stored.contains(date);
+        if (!isStored)
             return false;
         shown = date;
+        shows.append(date);
         return true;
+    }
+    bool showTodayAutomatically() override
+    {
+        return jumpToDate(DateText::fromDate(DateText::today()));
     }
     void showDayInCurrentPlace() override { ++placeShows; }
     void refreshNeighbours() override { ++neighbourSearches; }
 
     QString shown;
     QStringList stored;
+    bool storedInFolder = false;
+    // Every day asked for, and those shown.
     QStringList jumps;
+    QStringList shows;
     int placeShows = 0;
     int neighbourSearches = 0;
 };
