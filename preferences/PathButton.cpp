@@ -8,6 +8,17 @@
 
 #include <algorithm>
 
+namespace {
+
+// An average character of a path. A CJK font's own average is that of its full-width glyphs,
+// twice a Latin letter's, which would make the button twice as wide for the same path.
+int pathCharacterWidth(const QFontMetrics &metrics)
+{
+    return std::min(metrics.averageCharWidth(), metrics.horizontalAdvance(QLatin1Char('x')));
+}
+
+} // namespace
+
 PathButton::PathButton(QWidget *parent) : QPushButton(parent) {}
 
 void PathButton::setPath(const QString &path)
@@ -47,7 +58,7 @@ QSize PathButton::sizeHint() const
     const QFontMetrics metrics = fontMetrics();
     const int text =
         std::min(metrics.horizontalAdvance(fullPath.isEmpty() ? noPathTitle : fullPath),
-                 metrics.averageCharWidth() * widestCharacters);
+                 pathCharacterWidth(metrics) * widestCharacters);
     QSize hint = QPushButton::sizeHint();
     hint.setWidth(text + padding());
     return hint;
@@ -56,7 +67,7 @@ QSize PathButton::sizeHint() const
 QSize PathButton::minimumSizeHint() const
 {
     QSize hint = QPushButton::minimumSizeHint();
-    hint.setWidth(std::min(sizeHint().width(), fontMetrics().averageCharWidth() * 12 + padding()));
+    hint.setWidth(std::min(sizeHint().width(), pathCharacterWidth(fontMetrics()) * 12 + padding()));
     return hint;
 }
 

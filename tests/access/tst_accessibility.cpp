@@ -259,6 +259,9 @@ void AccessibilityTest::initTestCase()
     ApplicationProcess::start(application, QStringLiteral(LUMIVALE_APPLICATION), archive.origin());
     QVERIFY(application.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(trayIcon().has_value(), 10000);
+    // A first start opens the popover by itself, a moment after the icon has docked; a click
+    // on the icon before it is seen open would close it again as it comes.
+    QTRY_VERIFY_WITH_TIMEOUT(popover().has_value(), 10000);
     // The first start shows today once it is fetched.
     QTRY_VERIFY_WITH_TIMEOUT(
         stored(Key::currentSelectedImageDate).toString() == DateText::fromDate(today), 15000);
@@ -271,8 +274,11 @@ void AccessibilityTest::cleanupTestCase()
 
 void AccessibilityTest::openPopover()
 {
-    if (!popover())
-        clickAt(trayIcon()->center());
+    if (!popover()) {
+        const auto icon = trayIcon();
+        QVERIFY(icon);
+        clickAt(icon->center());
+    }
     QTRY_VERIFY_WITH_TIMEOUT(popover().has_value(), 5000);
     // A shown popover has its controls on the bus.
     QVERIFY(shown(QStringLiteral("push button"), QStringLiteral("Earlier day")));

@@ -11,7 +11,11 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QScreen>
+#include <QSet>
 #include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -23,6 +27,23 @@ QString words(int count)
     for (int n = 0; n < count; ++n)
         list.append(QStringLiteral("word%1").arg(n));
     return list.join(QLatin1Char(' '));
+}
+
+// The advance of the widest of "n" and the characters of `text` (line breaks aside) in
+// `font`: a box that many times as wide holds at least that many of the text's characters,
+// whether a Japanese font draws them (each wider than "n") or none does (narrow boxes).
+qreal widestCharacter(const QString &text, const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    qreal widest = metrics.horizontalAdvance(QLatin1Char('n'));
+    QSet<char32_t> seen;
+    for (const char32_t character : text.toUcs4()) {
+        if (character == U'\n' || seen.contains(character))
+            continue;
+        seen.insert(character);
+        widest = std::max(widest, metrics.horizontalAdvance(QString::fromUcs4(&character, 1)));
+    }
+    return widest;
 }
 
 } // namespace
@@ -38,8 +59,9 @@ private slots:
     void thePopoverKeepsItsWidth();
 };
 
-// `width` is in characters of "n" in the test's font; `lines` what comes out, "…" standing
-// for the one mark of a cut; empty `lines`: only the rules below are looked at.
+// `width` is in the widest of "n" and the text's own characters, in the button's font; `lines`
+// what comes out, "…" standing for the one mark of a cut; empty `lines`: only the rules below
+// are looked at.
 void DescriptionButtonTest::fittedLines_data()
 {
     QTest::addColumn<QString>("text");
@@ -54,6 +76,8 @@ void DescriptionButtonTest::fittedLines_data()
     QTest::newRow("a long line wraps between words") << words(12) << 30 << QStringList() << false;
     QTest::newRow("a word longer than the line wraps anywhere")
         << QStringLiteral("x").repeated(90) << 20 << QStringList() << false;
+    // Eighty characters and no space in a box of twenty: only breaks between the characters
+    // keep every line in the box.
     QTest::newRow("Japanese wraps between characters")
         << QStringLiteral("富士山と桜の写真です").repeated(8) << 20 << QStringList() << false;
     QTest::newRow("more lines than room") << QStringLiteral("a\nb\nc\nd\ne\nf\ng\nh") << 20
@@ -78,9 +102,9 @@ void DescriptionButtonTest::fittedLines()
     QFETCH(int, width);
     QFETCH(QStringList, lines);
     QFETCH(bool, cut);
-    const QFont font = QApplication::font();
+    const QFont font = DescriptionButton().font();
     const QFontMetrics metrics(font);
-    const int pixels = metrics.horizontalAdvance(QLatin1Char('n')) * width;
+    const int pixels = int(std::ceil(widestCharacter(text, font) * width));
     bool wasCut = false;
     const QStringList fitted = DescriptionButton::fittedLines(text, font, pixels, 6, &wasCut);
 
