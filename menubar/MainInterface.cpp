@@ -4,6 +4,7 @@
 #include "FirstStart.h"
 #include "ui_StatusBarPopoverView.h"
 
+#include <QPixmapCache>
 #include <QStyle>
 
 MainInterface::MainInterface(const StatusBarServices &services)
@@ -16,6 +17,15 @@ MainInterface::MainInterface(const StatusBarServices &services)
         dayMarks = std::make_unique<ShownDayMarks>(*statusBarViewController, *services.marks,
                                                    *services.storedDays);
     popoverWindow->setContentLoader([this] { return loadView(); });
+    // A tray program is opened a few times a day: between the times, its popover holds no
+    // widgets, fonts' glyphs or preview.
+    releaseTimer.setSingleShot(true);
+    releaseTimer.setInterval(releaseAfterMs);
+    QObject::connect(&releaseTimer, &QTimer::timeout, popoverWindow.get(),
+                     [this] { releasePopoverView(); });
+    QObject::connect(popoverWindow.get(), &Popover::hidden, &releaseTimer,
+                     qOverload<>(&QTimer::start));
+    QObject::connect(popoverWindow.get(), &Popover::shown, &releaseTimer, &QTimer::stop);
     appDelegate.setPopover(popoverWindow.get());
     popoverCommands = std::make_unique<PopoverCommands>(*statusBarViewController, dayMarks.get());
     popoverCommands->installKeys(popoverWindow.get());
@@ -104,6 +114,16 @@ QWidget *MainInterface::loadView()
     if (dayMarks)
         dayMarks->viewDidLoad();
     return content;
+}
+
+void MainInterface::releasePopoverView()
+{
+    if (popoverWindow->isShown())
+        return;
+    popoverWindow->releaseContent();
+    view.reset();
+    // The style's and the icons' pixmaps went with the widgets that used them.
+    QPixmapCache::clear();
 }
 
 void MainInterface::awakeFromNib()

@@ -8,6 +8,8 @@
 #include "ShownDayMarks.h"
 #include "StatusBarViewController.h"
 
+#include <QTimer>
+
 #include <memory>
 
 class DailyCycle;
@@ -29,6 +31,12 @@ public:
 
     // Start-up of each object: the tray icon, then the controller's daily cycle.
     void awakeFromNib();
+    // Deletes the popover's widgets (and its preview) while it is closed; they are made again
+    // when it next opens. Runs by itself a while after the popover closes.
+    void releasePopoverView();
+    // How long a closed popover keeps its widgets.
+    static constexpr int releaseAfterMs = 20000;
+
     // The popover follows `cycle` from now on: its status line, and the new day's notice
     // opening the popover. `cycle` must outlive the interface.
     void followDailyCycle(DailyCycle &cycle);
@@ -46,6 +54,7 @@ private:
     QWidget *loadView();
 
     std::unique_ptr<Popover> popoverWindow;
+    QTimer releaseTimer;
     std::unique_ptr<Ui::StatusBarPopoverView> view;
     std::unique_ptr<StatusBarViewController> statusBarViewController;
     std::unique_ptr<PopoverFeedback> popoverFeedback;

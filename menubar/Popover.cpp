@@ -45,8 +45,29 @@ void Popover::setContentLoader(std::function<QWidget *()> loader)
 QWidget *Popover::contentView()
 {
     if (!content && contentLoader)
-        setContentView(std::exchange(contentLoader, nullptr)());
+        setContentView(contentLoader());
     return content;
+}
+
+void Popover::releaseContent()
+{
+    if (!content || !contentLoader || isVisible())
+        return;
+    layout()->removeWidget(content);
+    delete std::exchange(content, nullptr);
+    emit contentReleased();
+}
+
+void Popover::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    emit shown();
+}
+
+void Popover::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    emit hidden();
 }
 
 void Popover::showRelativeToRect(const QRect &anchor)

@@ -19,6 +19,9 @@ public:
     // The content, made first if it is still to be made.
     QWidget *contentView();
     bool isContentLoaded() const { return content != nullptr; }
+    // Deletes the content of a popover that is not shown; the loader makes it again when it is
+    // next needed. Nothing happens while the popover is shown or without a loader.
+    void releaseContent();
 
     // Shows the popover next to `anchor` (global coordinates): below it, or above it when the
     // anchor sits in the lower half of its screen, always wholly on that screen.
@@ -32,11 +35,18 @@ public:
 
 signals:
     void closeRequested();
+    // The popover was shown, or hidden.
+    void shown();
+    void hidden();
+    // releaseContent() deleted the content.
+    void contentReleased();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     // Moves the popover to where it hangs from `shownAnchor`.

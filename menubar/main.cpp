@@ -87,6 +87,8 @@ int main(int argc, char *argv[])
                      &trimmer, &HeapTrimmer::workEnded);
     QObject::connect(&controller.previewLoader(), &PreviewLoader::loaded, &trimmer,
                      &HeapTrimmer::workEnded);
+    QObject::connect(&interface.popover(), &Popover::contentReleased, &trimmer,
+                     &HeapTrimmer::workEnded);
     interface.awakeFromNib();
     // Once the event loop runs: the icon first, then the network backend's plugin.
     QTimer::singleShot(0, &network, [&network] { network.start(); });

@@ -65,6 +65,7 @@ private slots:
     void neighboursFollowThePass();
     void meteredConnection_data();
     void meteredConnection();
+    void aReleasedPopoverComesBackAsItWas();
 
 private:
     // The program's objects as main() makes them, on the test's clock and sources; the
@@ -541,6 +542,59 @@ void PopoverFeedbackTest::meteredConnection()
         QVERIFY(passes->next().answered > 0);
         QCOMPARE(count("*.jpg"), 3);
     }
+}
+
+// A closed popover gives its widgets back; made again on its next opening they show what they
+// showed, the picture included.
+void PopoverFeedbackTest::aReleasedPopoverComesBackAsItWas()
+{
+    const QDate shown = DateText::today().addDays(-4);
+    SharedPreferences::setString(Key::downloadedImagesStoragePath, folder.path());
+    SharedPreferences::setString(Key::currentSelectedImageDate, text(shown));
+    SharedPreferences::setBool(Key::willAutoDownloadNewImages, true);
+    storeDay(folder.path(), shown);
+    storeDay(folder.path(), shown.addDays(-1));
+    start();
+    QVERIFY(passes->next().answered > 0);
+    Popover &popover = interface->popover();
+    struct Seen
+    {
+        QString date, description, today, status;
+        bool previous = false, next = false, statusShown = false, welcomeShown = false;
+        QImage picture;
+        bool operator==(const Seen &) const = default;
+    };
+    const auto look = [this, &popover]() -> Seen {
+        popover.showRelativeToRect(QRect(600, 0, 20, 20));
+        auto *picture = child<QLabel>("pictureView");
+        // The preview is decoded off the main thread.
+        (void)QTest::qWaitFor([picture] { return !picture->pixmap().isNull(); });
+        return Seen{child<QLabel>("dateTextField")->text(),
+                    child<QPushButton>("wallpaperInfoButton")->text(),
+                    child<QPushButton>("todayButton")->text(),
+                    child<QLabel>("statusTextField")->text(),
+                    child<QPushButton>("previousDayButton")->isEnabled(),
+                    child<QPushButton>("nextDayButton")->isEnabled(),
+                    !child<QLabel>("statusTextField")->isHidden(),
+                    !child<QWidget>("welcomeRow")->isHidden(),
+                    picture->pixmap().toImage()};
+    };
+    const Seen before = look();
+    QCOMPARE(before.date, text(shown));
+    QCOMPARE(before.status, QStringLiteral("Updated 10:02"));
+    QVERIFY(!before.picture.isNull());
+    const QWidget *firstContent = popoverContent();
+
+    // Not while it is shown.
+    interface->releasePopoverView();
+    QCOMPARE(popoverContent(), firstContent);
+    popover.close();
+    interface->releasePopoverView();
+    QVERIFY(!popover.isContentLoaded());
+
+    const Seen after = look();
+    QVERIFY(after == before);
+    QVERIFY(interface->controller().todayButton());
 }
 
 int main(int argc, char *argv[])
