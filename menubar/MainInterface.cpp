@@ -39,6 +39,18 @@ MainInterface::~MainInterface()
         statusBarView->item()->setContextMenu(nullptr);
 }
 
+namespace {
+
+// A control's click runs `action` of `target` with the control as its sender.
+template <typename Target>
+void wireAction(QAbstractButton *control, Target *target, void (Target::*action)(QObject *))
+{
+    QObject::connect(control, &QAbstractButton::clicked, target,
+                     [target, control, action] { (target->*action)(control); });
+}
+
+} // namespace
+
 QWidget *MainInterface::loadView()
 {
     view = std::make_unique<Ui::StatusBarPopoverView>();
@@ -72,25 +84,17 @@ QWidget *MainInterface::loadView()
     feedback->setWelcomeRow(view->welcomeRow);
     feedback->setPictureView(view->pictureView);
 
-    const auto wire = [controller](QAbstractButton *button,
-                                   void (StatusBarViewController::*action)(QObject *)) {
-        QObject::connect(button, &QAbstractButton::clicked, controller,
-                         [controller, button, action] { (controller->*action)(button); });
-    };
-    wire(view->previousDayButton, &StatusBarViewController::previousDay);
-    wire(view->todayButton, &StatusBarViewController::today);
-    wire(view->nextDayButton, &StatusBarViewController::nextDay);
-    wire(view->wallpaperInfoButton, &StatusBarViewController::wallpaperInfoButtonClicked);
-    wire(view->logoButton, &StatusBarViewController::logoClicked);
-    wire(view->preferencesButton, &StatusBarViewController::launchPreferencesWindow);
-    wire(view->quitButton, &StatusBarViewController::quitApplication);
-    const auto wireFeedback = [feedback](QAbstractButton *button,
-                                         void (PopoverFeedback::*action)(QObject *)) {
-        QObject::connect(button, &QAbstractButton::clicked, feedback,
-                         [feedback, button, action] { (feedback->*action)(button); });
-    };
-    wireFeedback(view->turnOnButton, &PopoverFeedback::turnOn);
-    wireFeedback(view->notNowButton, &PopoverFeedback::notNow);
+    wireAction(view->previousDayButton, controller, &StatusBarViewController::previousDay);
+    wireAction(view->todayButton, controller, &StatusBarViewController::today);
+    wireAction(view->nextDayButton, controller, &StatusBarViewController::nextDay);
+    wireAction(view->wallpaperInfoButton, controller,
+               &StatusBarViewController::wallpaperInfoButtonClicked);
+    wireAction(view->logoButton, controller, &StatusBarViewController::logoClicked);
+    wireAction(view->preferencesButton, controller,
+               &StatusBarViewController::launchPreferencesWindow);
+    wireAction(view->quitButton, controller, &StatusBarViewController::quitApplication);
+    wireAction(view->turnOnButton, feedback, &PopoverFeedback::turnOn);
+    wireAction(view->notNowButton, feedback, &PopoverFeedback::notNow);
 
     if (ShownDayMarks *marks = dayMarks.get()) {
         QIcon favourite(QStringLiteral(":/Favourite.svg"));
@@ -102,11 +106,8 @@ QWidget *MainInterface::loadView()
         marks->setFavouriteButton(view->favouriteButton);
         marks->setHideButton(view->hideButton);
         // The mark follows the click; the button shows what the marks then hold.
-        for (const auto &[button, action] :
-             {std::pair{view->favouriteButton, &ShownDayMarks::toggleFavourite},
-              std::pair{view->hideButton, &ShownDayMarks::toggleHidden}})
-            QObject::connect(button, &QAbstractButton::clicked, marks,
-                             [marks, button, action] { (marks->*action)(button); });
+        wireAction(view->favouriteButton, marks, &ShownDayMarks::toggleFavourite);
+        wireAction(view->hideButton, marks, &ShownDayMarks::toggleHidden);
     }
 
     controller->viewDidLoad();

@@ -17,20 +17,6 @@
 using namespace std::chrono_literals;
 using Key = SharedPreferences::Key;
 
-namespace {
-
-QDateTime at(const char *zone, QDate date, QTime time)
-{
-    return QDateTime(date, time, QTimeZone(zone));
-}
-
-QDateTime berlin(QDate date, QTime time)
-{
-    return at("Europe/Berlin", date, time);
-}
-
-} // namespace
-
 class DownloadSchedulerTest : public QObject
 {
     Q_OBJECT
@@ -64,10 +50,11 @@ private:
     DownloadScheduler &scheduler() { return cycle->scheduler(); }
 
     OfflinePictureManager pictures;
-    std::unique_ptr<ManualClock> clock;
-    std::unique_ptr<StandInNetwork> network;
-    std::unique_ptr<StandInSleep> sleep;
-    std::unique_ptr<StandInTimeZone> timeZone;
+    std::unique_ptr<StandInMoments> moments;
+    ManualClock *clock = nullptr;
+    StandInNetwork *network = nullptr;
+    StandInSleep *sleep = nullptr;
+    StandInTimeZone *timeZone = nullptr;
     std::unique_ptr<FakePassRunner> runner;
     FakeDayNavigator days;
     std::unique_ptr<DailyCycle> cycle;
@@ -86,15 +73,17 @@ void DownloadSchedulerTest::cleanup()
 {
     cycle.reset();
     runner.reset();
+    moments.reset();
     SharedPreferences::removeAllPreferences();
 }
 
 void DownloadSchedulerTest::make(const QDateTime &start)
 {
-    clock = std::make_unique<ManualClock>(start);
-    network = std::make_unique<StandInNetwork>();
-    sleep = std::make_unique<StandInSleep>();
-    timeZone = std::make_unique<StandInTimeZone>();
+    moments = std::make_unique<StandInMoments>(start);
+    clock = &moments->clock;
+    network = &moments->network;
+    sleep = &moments->sleep;
+    timeZone = &moments->timeZone;
     runner = std::make_unique<FakePassRunner>();
     cycle =
         std::make_unique<DailyCycle>(*runner, days, pictures.manager,
@@ -132,7 +121,7 @@ void DownloadSchedulerTest::retrySchedule()
     QFETCH(QList<bool>, answered);
     QFETCH(QList<int>, waits);
     SharedPreferences::setBool(Key::willAutoDownloadNewImages, download);
-    make(berlin({2026, 6, 10}, {10, 0}));
+    make(berlinTime({2026, 6, 10}, {10, 0}));
 
     QList<int> seen;
     for (const bool answers : std::as_const(answered)) {
@@ -180,7 +169,7 @@ void DownloadSchedulerTest::requestsDuringTheBackoff()
     QFETCH(bool, failedOffline);
     QFETCH(bool, runsAtOnce);
     SharedPreferences::setBool(Key::willAutoDownloadNewImages, true);
-    make(berlin({2026, 6, 10}, start));
+    make(berlinTime({2026, 6, 10}, start));
     if (failedOffline)
         network->setReachable(false);
     runner->downloadWallpapers();
@@ -233,7 +222,7 @@ void DownloadSchedulerTest::requestsWhileAPassWaitsOrRuns()
     QFETCH(QString, moment);
     QFETCH(int, morePasses);
     SharedPreferences::setBool(Key::willAutoDownloadNewImages, true);
-    make(berlin({2026, 6, 10}, {12, 0}));
+    make(berlinTime({2026, 6, 10}, {12, 0}));
     QSignalSpy started(runner.get(), &PassRunner::fetchStarted);
     // Waiting: behind a Today action that is asking the archive.
     if (!running)
@@ -262,20 +251,20 @@ void DownloadSchedulerTest::newDayRunsAPass_data()
     QTest::addColumn<int>("dayAfterIt"); // seconds that next day lasts
 
     QTest::newRow("Berlin, two seconds to midnight")
-        << berlin({2026, 6, 10}, {23, 59, 58}) << 2 << 24 * 3600;
+        << berlinTime({2026, 6, 10}, {23, 59, 58}) << 2 << 24 * 3600;
     QTest::newRow("before the 23-hour day")
-        << berlin({2026, 3, 28}, {23, 59, 58}) << 2 << 23 * 3600;
+        << berlinTime({2026, 3, 28}, {23, 59, 58}) << 2 << 23 * 3600;
     QTest::newRow("before the 25-hour day")
-        << berlin({2026, 10, 24}, {23, 59, 58}) << 2 << 25 * 3600;
+        << berlinTime({2026, 10, 24}, {23, 59, 58}) << 2 << 25 * 3600;
     // 2018-11-04 began at 01:00 there: the clocks went from 00:00 straight to 01:00.
     QTest::newRow("a zone whose day began at one")
-        << at("America/Sao_Paulo", {2018, 11, 3}, {23, 59, 58}) << 2 << 23 * 3600;
+        << zoneTime("America/Sao_Paulo", {2018, 11, 3}, {23, 59, 58}) << 2 << 23 * 3600;
     // Samoa went from 2011-12-29 straight to 2011-12-31: the day after has no start there. The
     // alarm waits an hour instead of firing at once, again and again.
     QTest::newRow("a zone that skips the next day")
-        << at("Pacific/Apia", {2011, 12, 29}, {23, 30}) << 3600 << 84600;
+        << zoneTime("Pacific/Apia", {2011, 12, 29}, {23, 30}) << 3600 << 84600;
     QTest::newRow("Tokyo, an hour before midnight")
-        << at("Asia/Tokyo", {2026, 3, 28}, {23, 0}) << 3600 << 24 * 3600;
+        << zoneTime("Asia/Tokyo", {2026, 3, 28}, {23, 0}) << 3600 << 24 * 3600;
     // The system's own local time; the suite runs with TZ=Europe/Berlin.
     QTest::newRow("local time, before the 23-hour day")
         << QDateTime(QDate(2026, 3, 28), QTime(23, 59, 58)) << 2 << 23 * 3600;
@@ -313,14 +302,15 @@ void DownloadSchedulerTest::newDayAfterResumeOrZoneChange_data()
     QTest::addColumn<int>("toNewDay"); // seconds from the event to the next day
 
     // Asleep from 22:00 to 01:00: the old alarm would come at 03:00.
-    QTest::newRow("resume past midnight") << "resume" << berlin({2026, 6, 10}, {22, 0}) << 3 * 3600
-                                          << QByteArray("Europe/Berlin") << true << 23 * 3600;
+    QTest::newRow("resume past midnight")
+        << "resume" << berlinTime({2026, 6, 10}, {22, 0}) << 3 * 3600 << QByteArray("Europe/Berlin")
+        << true << 23 * 3600;
     // 20:00 in Berlin is 04:00 of the next day in Tokyo.
     QTest::newRow("to a zone where it is tomorrow")
-        << "zone" << berlin({2026, 1, 15}, {20, 0}) << 0 << QByteArray("Asia/Tokyo") << true
+        << "zone" << berlinTime({2026, 1, 15}, {20, 0}) << 0 << QByteArray("Asia/Tokyo") << true
         << 20 * 3600;
     QTest::newRow("to a zone where it is still today")
-        << "zone" << berlin({2026, 1, 15}, {10, 0}) << 0 << QByteArray("Europe/London") << false
+        << "zone" << berlinTime({2026, 1, 15}, {10, 0}) << 0 << QByteArray("Europe/London") << false
         << 15 * 3600;
 }
 
@@ -373,7 +363,7 @@ void DownloadSchedulerTest::unansweredTodayRunsAgain()
     QFETCH(QString, moment);
     QFETCH(bool, todayAnswered);
     QFETCH(bool, runsAgain);
-    make(berlin({2026, 6, 10}, {12, 0}));
+    make(berlinTime({2026, 6, 10}, {12, 0}));
     if (!todayAnswered)
         network->setReachable(false);
     runner->jumpToToday();
@@ -400,7 +390,7 @@ void DownloadSchedulerTest::unansweredTodayRunsAgain()
 void DownloadSchedulerTest::statusFollowsThePasses()
 {
     using Kind = CycleStatus::Kind;
-    make(berlin({2026, 6, 10}, {10, 2, 40}));
+    make(berlinTime({2026, 6, 10}, {10, 2, 40}));
     QCOMPARE(scheduler().status().kind, Kind::DownloadOff);
     QList<Kind> told;
     connect(&scheduler(), &DownloadScheduler::statusChanged, this,
@@ -431,7 +421,7 @@ void DownloadSchedulerTest::newDayPassWaitsItsDelay()
     SharedPreferences::setBool(Key::willAutoDownloadNewImages, true);
     SharedPreferences::setBool(Key::willAutoChangeWallpaper, true);
     newDayDelay = 77s;
-    make(berlin({2026, 6, 10}, {23, 59, 58}));
+    make(berlinTime({2026, 6, 10}, {23, 59, 58}));
     QSignalSpy began(&scheduler(), &DownloadScheduler::newDayBegan);
 
     clock->advance(2s);
@@ -454,7 +444,7 @@ void DownloadSchedulerTest::newDayPassWaitsItsDelay()
 
 void DownloadSchedulerTest::momentsAreMerged_data()
 {
-    QTest::addColumn<QString>("moments");    // "network", "resume" or "both", one every 200 ms
+    QTest::addColumn<QString>("burst");      // "network", "resume" or "both", one every 200 ms
     QTest::addColumn<bool>("passBefore");    // a pass got answers just before them
     QTest::addColumn<bool>("answers");       // the archive answers the passes they start
     QTest::addColumn<int>("passesDuring");   // passes asked in the 20 s of 100 moments
@@ -472,13 +462,13 @@ void DownloadSchedulerTest::momentsAreMerged_data()
 
 void DownloadSchedulerTest::momentsAreMerged()
 {
-    QFETCH(QString, moments);
+    QFETCH(QString, burst);
     QFETCH(bool, passBefore);
     QFETCH(bool, answers);
     QFETCH(int, passesDuring);
     QFETCH(int, passesByTheEnd);
     SharedPreferences::setBool(Key::willAutoDownloadNewImages, true);
-    make(berlin({2026, 6, 10}, {12, 0}));
+    make(berlinTime({2026, 6, 10}, {12, 0}));
     if (passBefore) {
         runner->downloadWallpapers();
         runner->finish(true);
@@ -487,7 +477,7 @@ void DownloadSchedulerTest::momentsAreMerged()
 
     for (int n = 0; n < 100; ++n) {
         clock->advance(200ms);
-        const bool networkMoment = moments == u"network" || (moments == u"both" && n % 2 == 0);
+        const bool networkMoment = burst == u"network" || (burst == u"both" && n % 2 == 0);
         if (networkMoment) {
             network->setReachable(false);
             network->setReachable(true);
@@ -515,7 +505,7 @@ void DownloadSchedulerTest::momentsAreMerged()
 void DownloadSchedulerTest::preferenceChangesAreNotHeldBack()
 {
     SharedPreferences::setBool(Key::willAutoDownloadNewImages, true);
-    make(berlin({2026, 6, 10}, {12, 0}));
+    make(berlinTime({2026, 6, 10}, {12, 0}));
     runner->downloadWallpapers();
     runner->finish(true);
     network->setReachable(false);

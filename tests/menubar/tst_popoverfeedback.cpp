@@ -82,10 +82,7 @@ private:
 
     QTemporaryDir otherFolder;
     std::unique_ptr<XdgAutostartLoginItems> autostart;
-    std::unique_ptr<ManualClock> clock;
-    StandInNetwork network;
-    StandInSleep sleep;
-    StandInTimeZone timeZone;
+    std::unique_ptr<StandInMoments> moments;
     std::unique_ptr<MainInterface> interface;
     std::unique_ptr<DailyCycle> cycle;
     std::unique_ptr<DownloadPasses> passes;
@@ -107,9 +104,8 @@ void PopoverFeedbackTest::init()
     autostart = std::make_unique<XdgAutostartLoginItems>(
         Bundle::loginItemExecutablePath(QStringLiteral("/opt/Lumivale.app")));
     QFile::remove(XdgAutostartLoginItems::entryPath(Bundle::loginItemIdentifier()));
-    clock = std::make_unique<ManualClock>(
+    moments = std::make_unique<StandInMoments>(
         QDateTime(QDate(2026, 6, 10), QTime(10, 2, 40), QTimeZone("Europe/Berlin")));
-    network.setMetered(false);
 }
 
 void PopoverFeedbackTest::cleanup()
@@ -127,14 +123,16 @@ void PopoverFeedbackTest::cleanup()
 
 void PopoverFeedbackTest::start(bool viewFirst)
 {
-    interface = std::make_unique<MainInterface>(services(&network, nullptr, autostart.get()));
+    interface =
+        std::make_unique<MainInterface>(services(&moments->network, nullptr, autostart.get()));
     if (viewFirst)
         popoverContent();
     StatusBarViewController &controller = interface->controller();
     passes = std::make_unique<DownloadPasses>(controller);
     cycle =
         std::make_unique<DailyCycle>(controller, controller, controller.pictureManager(),
-                                     DownloadScheduler::Sources{*clock, network, sleep, timeZone});
+                                     DownloadScheduler::Sources{moments->clock, moments->network,
+                                                                moments->sleep, moments->timeZone});
     interface->followDailyCycle(*cycle);
     interface->awakeFromNib();
 }
@@ -527,7 +525,7 @@ void PopoverFeedbackTest::meteredConnection()
     SharedPreferences::setString(Key::currentSelectedImageDate, QStringLiteral("2001-01-01"));
     SharedPreferences::setBool(Key::willAutoDownloadNewImages, true);
     SharedPreferences::setBool(Key::willDownloadOnMetered, allowed);
-    network.setMetered(metered);
+    moments->network.setMetered(metered);
     start();
     QVERIFY(passes->next().answered > 0);
     const auto count = [this](const char *pattern) {

@@ -1004,12 +1004,9 @@ void StatusBarViewControllerTest::oldDaysGoToTheTrash()
     };
 
     // The cycle around the controller as the program has it; its moments never come here.
-    ManualClock clock(QDateTime::currentDateTime());
-    StandInNetwork network;
-    StandInSleep sleep;
-    StandInTimeZone timeZone;
+    StandInMoments moments(QDateTime::currentDateTime());
     DailyCycle cycle(*controller, *controller, controller->pictureManager(),
-                     {clock, network, sleep, timeZone});
+                     {moments.clock, moments.network, moments.sleep, moments.timeZone});
 
     // A pass with download off still ends with the folder kept to its age.
     SharedPreferences::setInt(Key::keepPicturesDays, keepDays);

@@ -52,7 +52,7 @@ struct InterfaceFixture : ControllerFixture
     {
         SharedPreferences::setString(SharedPreferences::Key::currentSelectedImageDate,
                                      DateText::fromDate(remembered));
-        StatusBarServices withMarks = services(&network);
+        StatusBarServices withMarks = services(&moments.network);
         withMarks.marks = marks.get();
         withMarks.storedDays = storedDays.get();
         interface = std::make_unique<MainInterface>(withMarks);
@@ -60,17 +60,15 @@ struct InterfaceFixture : ControllerFixture
             StatusBarViewController &controller = interface->controller();
             cycle = std::make_unique<DailyCycle>(
                 controller, controller, controller.pictureManager(),
-                DownloadScheduler::Sources{clock, network, sleep, timeZone}, marks.get(),
-                storedDays.get());
+                DownloadScheduler::Sources{moments.clock, moments.network, moments.sleep,
+                                           moments.timeZone},
+                marks.get(), storedDays.get());
             interface->followDailyCycle(*cycle);
         }
         interface->awakeFromNib();
     }
 
-    ManualClock clock{QDateTime::currentDateTime()};
-    StandInNetwork network;
-    StandInSleep sleep;
-    StandInTimeZone timeZone;
+    StandInMoments moments{QDateTime::currentDateTime()};
     std::unique_ptr<DayMarks> marks;
     std::unique_ptr<StoredDayIndex> storedDays;
     std::unique_ptr<MainInterface> interface;

@@ -144,6 +144,7 @@ struct StandInMoments
     explicit StandInMoments(const QDateTime &start) : clock(start) {}
 
     ManualClock clock;
+    StandInNetwork network;
     StandInSleep sleep;
     StandInTimeZone timeZone;
 };
