@@ -316,7 +316,7 @@ WallpaperInfo BingPictureManager::readWallpaperInfo(const QString &storageFolder
     const std::optional<QString> link = stringMember(*image, u"copyrightlink");
     if (!link)
         return {};
-    return {*copyright, *link};
+    return {*copyright, *link, stringMember(*image, u"title").value_or(QString())};
 }
 
 void BingPictureManager::setWallpaper(const QString &storageFolder, const QString &date,
