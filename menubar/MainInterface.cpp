@@ -60,6 +60,9 @@ QWidget *MainInterface::loadView()
     // The style's arrows read better than text glyphs at every font size.
     view->previousDayButton->setIcon(content->style()->standardIcon(QStyle::SP_ArrowBack));
     view->nextDayButton->setIcon(content->style()->standardIcon(QStyle::SP_ArrowForward));
+    QFont titleFont = view->titleTextField->font();
+    titleFont.setBold(true);
+    view->titleTextField->setFont(titleFont);
     QFont dateFont = view->dateTextField->font();
     dateFont.setBold(true);
     dateFont.setPointSizeF(dateFont.pointSizeF() * 1.15);
@@ -78,6 +81,7 @@ QWidget *MainInterface::loadView()
     controller->setNextDayButton(view->nextDayButton);
     controller->setDateTextField(view->dateTextField);
     controller->setWallpaperInfoButton(view->wallpaperInfoButton);
+    controller->setTitleTextField(view->titleTextField);
     controller->setPictureView(view->pictureView);
     PopoverFeedback *feedback = popoverFeedback.get();
     feedback->setStatusTextField(view->statusTextField);

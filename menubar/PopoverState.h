@@ -8,8 +8,10 @@
 // and puts it into the view once that is made.
 struct PopoverState
 {
-    // The day shown, its description and its picture; all empty before the first jump.
+    // The day shown, its title, description and picture; all empty before the first jump (the
+    // title also when the day's info has none).
     QString date;
+    QString title;
     QString description;
     QString picturePath;
     // Whether the earlier and later days can be reached; unset until a jump has searched.

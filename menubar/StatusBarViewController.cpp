@@ -185,6 +185,7 @@ bool StatusBarViewController::jumpToDate(const QString &date)
 
     const WallpaperInfo info = bingPictureManager->readWallpaperInfo(folder, date, region);
     state.description = DayDescription::descriptionFor(info.copyright);
+    state.title = DayDescription::titleFor(info.title);
     wallpaperInfoUrlString = info.copyrightLink;
     state.date = date;
     state.picturePath = BingPictureManager::imageFilePath(folder, date, region);
@@ -258,6 +259,10 @@ void StatusBarViewController::showDay()
             DescriptionButton::show(wallpaperInfoButtonOutlet, state.description);
         if (dateTextFieldOutlet)
             dateTextFieldOutlet->setText(state.date);
+        if (titleTextFieldOutlet) {
+            titleTextFieldOutlet->setText(state.title);
+            titleTextFieldOutlet->setVisible(!state.title.isEmpty());
+        }
         // A screen reader names the picture by what it shows.
         if (pictureViewOutlet)
             pictureViewOutlet->setAccessibleName(

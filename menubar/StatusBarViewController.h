@@ -69,6 +69,9 @@ public:
     void setDateTextField(QLabel *field) { dateTextFieldOutlet = field; }
     QPushButton *wallpaperInfoButton() const { return wallpaperInfoButtonOutlet; }
     void setWallpaperInfoButton(QPushButton *button) { wallpaperInfoButtonOutlet = button; }
+    // The shown day's title, above its description; hidden when the day has none.
+    QLabel *titleTextField() const { return titleTextFieldOutlet; }
+    void setTitleTextField(QLabel *field) { titleTextFieldOutlet = field; }
     // The shown day's picture, decoded at the size of the label.
     QLabel *pictureView() const { return pictureViewOutlet; }
     void setPictureView(QLabel *view) { pictureViewOutlet = view; }
@@ -152,6 +155,7 @@ private:
     QPointer<QPushButton> nextDayButtonOutlet;
     QPointer<QLabel> dateTextFieldOutlet;
     QPointer<QPushButton> wallpaperInfoButtonOutlet;
+    QPointer<QLabel> titleTextFieldOutlet;
     QPointer<QLabel> pictureViewOutlet;
 
     PopoverState state;

@@ -13,6 +13,12 @@ QString DayDescription::descriptionFor(const QString &copyright)
     return description;
 }
 
+QString DayDescription::titleFor(const QString &title)
+{
+    const QString trimmed = title.trimmed();
+    return trimmed == u"Info" ? QString() : trimmed;
+}
+
 QUrl DayDescription::infoLinkFor(const QString &link, const QString &archiveOrigin)
 {
     if (link.isEmpty())

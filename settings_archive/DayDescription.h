@@ -13,6 +13,9 @@ public:
     // The description shown for a copyright text: every "," and "(" start a new line, ")"
     // go; the same for the full-width "，", "（" and "）".
     static QString descriptionFor(const QString &copyright);
+    // The title shown for a day's `title`: trimmed, and none for the archive's placeholder
+    // "Info", which names nothing.
+    static QString titleFor(const QString &title);
     // The link a day's info names, made absolute against the archive; empty unless it is
     // http or https.
     static QUrl infoLinkFor(const QString &link, const QString &archiveOrigin);

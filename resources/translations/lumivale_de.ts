@@ -452,6 +452,10 @@ Heute! holt das Bild von heute.</translation>
         <source>Hides the day shown: the steps and the daily change pass over it</source>
         <translation>Blendet den gezeigten Tag aus: Die Schritte und der tägliche Wechsel überspringen ihn</translation>
     </message>
+    <message>
+        <source>The title of the day&apos;s picture</source>
+        <translation>Der Titel des Bildes des Tages</translation>
+    </message>
 </context>
 <context>
     <name>StatusBarViewController</name>

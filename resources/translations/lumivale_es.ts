@@ -452,6 +452,10 @@ Today ! fetches today&apos;s picture.</source>
         <source>Hides the day shown: the steps and the daily change pass over it</source>
         <translation>Oculta el día mostrado: la navegación y el cambio diario lo saltan</translation>
     </message>
+    <message>
+        <source>The title of the day&apos;s picture</source>
+        <translation>El título de la imagen del día</translation>
+    </message>
 </context>
 <context>
     <name>StatusBarViewController</name>

@@ -452,6 +452,10 @@ Aujourd’hui&#xa0;! récupère l’image du jour.</translation>
         <source>Hides the day shown: the steps and the daily change pass over it</source>
         <translation>Masque le jour affiché : la navigation et le changement quotidien le sautent</translation>
     </message>
+    <message>
+        <source>The title of the day&apos;s picture</source>
+        <translation>Le titre de l&apos;image du jour</translation>
+    </message>
 </context>
 <context>
     <name>StatusBarViewController</name>

@@ -452,6 +452,10 @@ Today ! fetches today&apos;s picture.</source>
         <source>Hides the day shown: the steps and the daily change pass over it</source>
         <translation>表示中の日を非表示にします。移動と毎日の切り替えでは飛ばされます</translation>
     </message>
+    <message>
+        <source>The title of the day&apos;s picture</source>
+        <translation>この日の写真のタイトル</translation>
+    </message>
 </context>
 <context>
     <name>StatusBarViewController</name>

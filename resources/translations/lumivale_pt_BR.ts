@@ -452,6 +452,10 @@ Hoje! busca a imagem de hoje.</translation>
         <source>Hides the day shown: the steps and the daily change pass over it</source>
         <translation>Oculta o dia mostrado: a navegação e a troca diária passam por cima dele</translation>
     </message>
+    <message>
+        <source>The title of the day&apos;s picture</source>
+        <translation>O título da imagem do dia</translation>
+    </message>
 </context>
 <context>
     <name>StatusBarViewController</name>

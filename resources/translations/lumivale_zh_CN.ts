@@ -452,6 +452,10 @@ Today ! fetches today&apos;s picture.</source>
         <source>Hides the day shown: the steps and the daily change pass over it</source>
         <translation>隐藏显示的这一天：前后切换和每日更换都会跳过它</translation>
     </message>
+    <message>
+        <source>The title of the day&apos;s picture</source>
+        <translation>当天图片的标题</translation>
+    </message>
 </context>
 <context>
     <name>StatusBarViewController</name>

@@ -60,6 +60,8 @@ private slots:
     void rememberedDayWhosePictureWasDeleted();
     void jumpToStoredDay();
     void jumpToMissingDayChangesNothing();
+    void theTitleStandsAboveTheDescription_data();
+    void theTitleStandsAboveTheDescription();
     void neighbours_data();
     void neighbours();
     void neighboursAcrossDaylightSavingChanges_data();
@@ -420,6 +422,42 @@ void StatusBarViewControllerTest::jumpToStoredDay()
              BingPictureManager::imageFilePath(folder.path(), text(day), {}));
     waitForPreview();
     QVERIFY(!picture->pixmap().isNull());
+}
+
+void StatusBarViewControllerTest::theTitleStandsAboveTheDescription_data()
+{
+    QTest::addColumn<QByteArray>("titleMember"); // as it stands in the day's entry
+    QTest::addColumn<QString>("shown");          // empty: the title line is hidden
+
+    QTest::newRow("a title") << QByteArray(R"("title":"  Winter <b>solstice</b> & more ",)")
+                             << "Winter <b>solstice</b> & more";
+    QTest::newRow("the archive's placeholder") << QByteArray(R"("title":"Info",)") << QString();
+    QTest::newRow("none") << QByteArray() << QString();
+    QTest::newRow("not a text") << QByteArray(R"("title":7,)") << QString();
+}
+
+void StatusBarViewControllerTest::theTitleStandsAboveTheDescription()
+{
+    QFETCH(QByteArray, titleMember);
+    QFETCH(QString, shown);
+    SharedPreferences::setString(Key::downloadedImagesStoragePath, folder.path());
+    const QDate day(2025, 2, 10);
+    const QDate plain = day.addDays(-1);
+    storeDay(day, {},
+             R"({"images":[{)" + titleMember + R"("copyright":"Lake","copyrightlink":""}]})");
+    storeDay(plain, {}, R"({"images":[{"copyright":"Sea","copyrightlink":""}]})");
+    auto *title = new QLabel(view.get());
+    controller->setTitleTextField(title);
+
+    QVERIFY(controller->jumpToDate(text(day)));
+    QCOMPARE(title->text(), shown);
+    QCOMPARE(title->isHidden(), shown.isEmpty());
+    // Markup in it is text.
+    QCOMPARE(controller->popoverState().title, shown);
+    QCOMPARE(info->text(), QStringLiteral("Lake"));
+    // A day without a title hides the line again.
+    QVERIFY(controller->jumpToDate(text(plain)));
+    QVERIFY(title->isHidden());
 }
 
 void StatusBarViewControllerTest::jumpToMissingDayChangesNothing()
