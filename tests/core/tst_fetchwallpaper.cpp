@@ -1,10 +1,7 @@
 // BingPictureManager::fetchWallpaper against the loopback archive, with the real HTTP client
 // and a real temporary storage folder.
-#include "BingPictureManager.h"
-#include "FakeArchive.h"
+#include "ArchiveFixture.h"
 #include "LargePictureRule.h"
-#include "NetworkHttpClient.h"
-#include "RecordingWallpaperBackend.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "TestPictures.h"
@@ -32,12 +29,6 @@ QByteArray fixture(const QString &name)
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing fixture %s", qPrintable(name));
     return file.readAll();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QByteArray answer(const QString &startdate, const QString &url)
@@ -79,48 +70,32 @@ const QByteArray &largePicture()
 
 } // namespace
 
-class FetchWallpaperTest : public QObject
+class FetchWallpaperTest : public QObject, private ArchiveFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakeArchive> archive;
+    // The pictures come from an origin of their own, so that what was asked of each is told
+    // apart.
     std::unique_ptr<FakeArchive> pictures;
-    std::unique_ptr<QTemporaryDir> root;
-    std::unique_ptr<NetworkHttpClient> client;
-    RecordingWallpaperBackend backend;
-    std::unique_ptr<BingPictureManager> manager;
-    QString folder;
     QByteArray picture;
 
     ArchiveSettings settings() const
     {
-        ArchiveSettings s;
-        s.archiveOrigin = archive->origin();
+        ArchiveSettings s = archiveSettings();
         s.pictureOrigin = pictures->origin();
         s.timeout = 500ms;
         s.maxPictureBytes = 2 << 20;
         return s;
     }
 
-    // Everything in the storage folder, temporary files included.
-    QStringList stored() const
-    {
-        return QDir(folder).entryList(
-            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    }
-
 private slots:
     void init()
     {
-        archive = std::make_unique<FakeArchive>();
+        QVERIFY(startArchive());
         pictures = std::make_unique<FakeArchive>();
-        QVERIFY(archive->listen());
         QVERIFY(pictures->listen());
-        root = std::make_unique<QTemporaryDir>();
-        folder = root->path() + QStringLiteral("/Pictures/Lumivale");
-        client = std::make_unique<NetworkHttpClient>();
-        manager = std::make_unique<BingPictureManager>(*client, backend, settings());
+        useSettings(settings());
         picture = TestPictures::solid(Qt::darkCyan);
         archive->setAnswer(0, QStringLiteral("US"),
                            fixture(QStringLiteral("answer-20170315.json")));
@@ -129,11 +104,8 @@ private slots:
 
     void cleanup()
     {
-        manager.reset();
-        client.reset();
-        archive.reset();
+        stopArchive();
         pictures.reset();
-        root.reset();
     }
 
     void sendsTheQueryText_data()
