@@ -80,6 +80,10 @@ private slots:
             << true << int(FaultKind::CloseDelimitedCut) << most << 0 << qint64(1) << QByteArray();
         QTest::newRow("picture: 206 Partial Content")
             << true << int(FaultKind::PartialContent) << most << 0 << qint64(1) << QByteArray();
+        // Every byte of a valid JPEG, of the right length: still only a part by its status.
+        QTest::newRow("picture: 206 carrying the whole picture")
+            << true << int(FaultKind::PartialContent) << qint64(picture.size()) << 0 << qint64(1)
+            << QByteArray();
         QTest::newRow("picture: JPEG signature only")
             << true << -1 << qint64(0) << 0 << qint64(1) << QByteArray("\xFF\xD8\xFF");
         QTest::newRow("picture: JPEG signature, then HTML")
