@@ -69,6 +69,28 @@ bool isHttpUrl(const QUrl &url)
     return url.scheme() == u"http" || url.scheme() == u"https";
 }
 
+// Whether the answer's `urlbase` is a path on the picture origin, as the archive writes it
+// ("/th?id=OHR.Name_EN-US1234567890", a query string included): one "/" first, so no scheme
+// and no host, and no path segment "." or "..", however it is percent-encoded and whichever
+// slash separates it. Anything else could send the large picture's request to another host,
+// over plain http, or up the server's tree.
+bool isOriginPath(const QString &urlbase)
+{
+    if (!urlbase.startsWith(u'/') || urlbase.startsWith(u"//"))
+        return false;
+    QString path = urlbase.section(u'?', 0, 0);
+    // Decoded until nothing changes: a server that decodes twice sees "%252e" as ".".
+    for (QString decoded; (decoded = QUrl::fromPercentEncoding(path.toUtf8())) != path;)
+        path = decoded;
+    if (path.contains(u'\\'))
+        return false;
+    for (const QStringView segment : QStringView(path).tokenize(u'/')) {
+        if (segment == u"." || segment == u"..")
+            return false;
+    }
+    return true;
+}
+
 // A day of the folder that the date and the region can name; a hand-edited date or region
 // that would reach outside the folder names none.
 bool namesAFile(const QString &date, const QString &region)
@@ -153,12 +175,14 @@ BingPictureManager::FetchOutcome BingPictureManager::fetchWallpaper(const QStrin
     if (options.largePicture) {
         // The archive's original photo; a day without one still gets the standard picture.
         const std::optional<QString> urlbase = stringMember(*image, u"urlbase");
-        if (urlbase && !urlbase->isEmpty()) {
-            outcome.pictureStored =
-                downloadPicture(pictureAddress(*urlbase + QStringLiteral("_UHD.jpg")), imagePath);
+        if (urlbase && isOriginPath(*urlbase)) {
+            outcome.pictureStored = downloadPicture(
+                settings.pictureOrigin + *urlbase + QStringLiteral("_UHD.jpg"), imagePath);
             if (outcome.pictureStored)
                 return outcome;
             qCDebug(lcArchive) << "no large picture for" << date << "- fetching the standard one";
+        } else if (urlbase) {
+            qCDebug(lcArchive) << "urlbase is no path on the picture origin:" << *urlbase;
         }
     }
     outcome.pictureStored = downloadPicture(pictureAddress(*url), imagePath);

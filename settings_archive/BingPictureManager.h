@@ -32,6 +32,8 @@ public:
         bool downloadPicture = true;
         // The large variant the answer's `urlbase` names (+ "_UHD.jpg"), with the address
         // `url` names as the fallback within the same call. It is stored under the same name.
+        // `urlbase` counts only as a path on the picture origin: one "/" first (no scheme, no
+        // host) and no "." or ".." segment, however encoded; anything else is no large picture.
         bool largePicture = false;
     };
     // How a day is shown beyond the desktop picture of every screen.
