@@ -4,6 +4,7 @@
 #include "Logging.h"
 #include "PictureCheck.h"
 #include "PictureSignature.h"
+#include "StagedFile.h"
 #include "StorageNames.h"
 
 #include <QDateTime>
@@ -14,15 +15,36 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QUrl>
 
+#include <sys/stat.h>
+
 namespace {
 
-bool exists(const QString &path)
+bool isAnythingAt(const QString &path)
 {
     return QFileInfo::exists(path);
+}
+
+// What is at a final name of the folder, links not followed: a dangling link is there too.
+enum class Occupant { Nothing, Link, Other };
+Occupant occupantOf(const QString &path)
+{
+    struct stat status;
+    if (lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return Occupant::Nothing;
+    return S_ISLNK(status.st_mode) ? Occupant::Link : Occupant::Other;
+}
+
+// Whether a day's file may be written at `path`: only where nothing is. A link there, which
+// a write would follow to wherever it points, is left as it is and told.
+bool isFreeForTheDay(const QString &path)
+{
+    const Occupant occupant = occupantOf(path);
+    if (occupant == Occupant::Link)
+        qCDebug(lcArchive) << "a link is at" << path << "- the day's file is skipped";
+    return occupant == Occupant::Nothing;
 }
 
 // The first entry of the answer's `images`, when there is one and it is an object.
@@ -159,16 +181,15 @@ BingPictureManager::FetchOutcome BingPictureManager::fetchWallpaper(const QStrin
     const QString infoPath = infoFilePath(storageFolder, date, region);
     const QString imagePath = imageFilePath(storageFolder, date, region);
 
-    if (!exists(infoPath)) {
+    if (isFreeForTheDay(infoPath)) {
         createStorageDirectory(storageFolder);
-        QSaveFile info(infoPath);
-        if (info.open(QIODevice::WriteOnly) && info.write(*answer) == answer->size())
-            info.commit();
-        else
-            qCDebug(lcArchive) << "could not write" << infoPath << info.errorString();
+        StagedFile info(infoPath);
+        if (!info.open() || !info.write(*answer) || !info.flush() ||
+            info.commit() != StagedFile::Commit::Named)
+            qCDebug(lcArchive) << "could not write" << infoPath;
     }
 
-    if (exists(imagePath) || !options.downloadPicture)
+    if (!options.downloadPicture || !isFreeForTheDay(imagePath))
         return outcome;
 
     createStorageDirectory(storageFolder);
@@ -228,11 +249,9 @@ bool BingPictureManager::downloadPicture(const QString &address, const QString &
     }
     netRequest.setUrl(url);
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCDebug(lcArchive) << "cannot write" << path << file.errorString();
+    StagedFile file(path);
+    if (!file.open())
         return false;
-    }
 
     // The picture goes to disk as it arrives; its first bytes decide whether it is one.
     QByteArray head;
@@ -250,29 +269,26 @@ bool BingPictureManager::downloadPicture(const QString &address, const QString &
             if (head.size() == PictureSignature::length && !PictureSignature::matches(head))
                 return false;
         }
-        return file.write(chunk.data(), chunk.size()) == chunk.size();
+        return file.write(chunk);
     });
 
     // A part of a picture (206) is no picture, whatever its status class says.
     const bool success = result.status >= 200 && result.status < 300 && result.status != 206;
     if (result.completed && success && isWholePicture(file)) {
-        if (file.commit())
+        if (file.flush() && file.commit() == StagedFile::Commit::Named)
             return true;
-        qCDebug(lcArchive) << "could not store" << path << file.errorString();
+        qCDebug(lcArchive) << "could not store" << path;
         return false;
     }
     qCDebug(lcArchive) << "picture not stored: status" << result.status << "completed"
                        << result.completed;
-    file.cancelWriting();
     return false;
 }
 
-bool BingPictureManager::isWholePicture(QSaveFile &file)
+bool BingPictureManager::isWholePicture(const StagedFile &file)
 {
-    // The temporary file is read back through its own handle: it may have no name yet.
     QFile written;
-    if (!file.flush() ||
-        !written.open(file.handle(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+    if (!written.open(file.handle(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return false;
     return PictureCheck::isWholePicture(written);
 }
@@ -319,7 +335,7 @@ void BingPictureManager::createStorageDirectory(const QString &path)
 bool BingPictureManager::isWallpaperStored(const QString &storageFolder, const QString &date,
                                            const QString &region) const
 {
-    return namesAFile(date, region) && exists(imageFilePath(storageFolder, date, region));
+    return namesAFile(date, region) && isAnythingAt(imageFilePath(storageFolder, date, region));
 }
 
 WallpaperInfo BingPictureManager::readWallpaperInfo(const QString &storageFolder,
@@ -353,7 +369,7 @@ void BingPictureManager::setWallpaper(const QString &storageFolder, const QStrin
                                       const QString &region, const WallpaperOptions &options)
 {
     const QString path = imageFilePath(storageFolder, date, region);
-    if (!namesAFile(date, region) || !exists(path))
+    if (!namesAFile(date, region) || !isAnythingAt(path))
         return;
     applier->submit({QFileInfo(path).absoluteFilePath(), wallpaperBackend.screens(),
                      options.lockScreen && wallpaperBackend.lockScreen() ==

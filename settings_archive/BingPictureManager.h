@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-class QSaveFile;
+class StagedFile;
 
 // The client of the picture archive and the owner of the storage folder's layout: fetches a
 // day's description and picture into the folder, and reads back and shows what is stored.
@@ -110,7 +110,7 @@ private:
     QString pictureAddress(const QString &path) const;
     // Whether the picture was stored.
     bool downloadPicture(const QString &address, const QString &path);
-    static bool isWholePicture(QSaveFile &file);
+    static bool isWholePicture(const StagedFile &file);
 
     HttpClient &httpClient;
     WallpaperBackend &wallpaperBackend;
