@@ -113,11 +113,12 @@ bool isOriginPath(const QString &urlbase)
     return true;
 }
 
-// A day of the folder that the date and the region can name; a hand-edited date or region
-// that would reach outside the folder names none.
-bool namesAFile(const QString &date, const QString &region)
+// A day of the folder that the date and the region can name: a real day written exactly as
+// "yyyy-MM-dd", and a region that keeps the name inside the folder. A hand-edited remembered
+// date ("<font size=7>HUGE", "2026-13-45") names none.
+bool namesADay(const QString &date, const QString &region)
 {
-    return StorageNames::isNamePart(date) && StorageNames::isNamePart(region);
+    return DateText::toDate(date).isValid() && StorageNames::isNamePart(region);
 }
 
 // Our temporary files younger than this may still be in use.
@@ -335,14 +336,14 @@ void BingPictureManager::createStorageDirectory(const QString &path)
 bool BingPictureManager::isWallpaperStored(const QString &storageFolder, const QString &date,
                                            const QString &region) const
 {
-    return namesAFile(date, region) && isAnythingAt(imageFilePath(storageFolder, date, region));
+    return namesADay(date, region) && isAnythingAt(imageFilePath(storageFolder, date, region));
 }
 
 WallpaperInfo BingPictureManager::readWallpaperInfo(const QString &storageFolder,
                                                     const QString &date,
                                                     const QString &region) const
 {
-    if (!namesAFile(date, region))
+    if (!namesADay(date, region))
         return {};
     const std::optional<QByteArray> json = readAsUtf8(infoFilePath(storageFolder, date, region));
     if (!json)
@@ -369,7 +370,7 @@ void BingPictureManager::setWallpaper(const QString &storageFolder, const QStrin
                                       const QString &region, const WallpaperOptions &options)
 {
     const QString path = imageFilePath(storageFolder, date, region);
-    if (!namesAFile(date, region) || !isAnythingAt(path))
+    if (!namesADay(date, region) || !isAnythingAt(path))
         return;
     applier->submit({QFileInfo(path).absoluteFilePath(), wallpaperBackend.screens(),
                      options.lockScreen && wallpaperBackend.lockScreen() ==

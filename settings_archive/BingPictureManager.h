@@ -84,6 +84,10 @@ public:
     // else is touched.
     static void removeStaleTemporaryFiles(const QString &storageFolder);
 
+    // The three take a day only as a real date written exactly "yyyy-MM-dd" (DateText's
+    // strict reading); any other text names no day: nothing is stored for it, it has no info,
+    // and nothing is shown.
+    //
     // Whether the day's picture file exists; the info file is not consulted.
     bool isWallpaperStored(const QString &storageFolder, const QString &date,
                            const QString &region) const;

@@ -30,14 +30,16 @@ class StorageInputTest : public QObject, private ArchiveFixture
     Q_OBJECT
 
 private:
-    static void names()
+    // Texts as a region, and whether they name a file; `asDay`: as a date, whether they name
+    // a day of the folder.
+    static void names(bool asDay = false)
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("namesAFile");
-        QTest::newRow("a region") << QStringLiteral("US") << true;
+        QTest::newRow("a region") << QStringLiteral("US") << !asDay;
         QTest::newRow("a day") << QStringLiteral("2017-03-15") << true;
-        QTest::newRow("with a dot") << QStringLiteral("en.US") << true;
-        QTest::newRow("empty") << QString() << true;
+        QTest::newRow("with a dot") << QStringLiteral("en.US") << !asDay;
+        QTest::newRow("empty") << QString() << !asDay;
         QTest::newRow("up and out") << QStringLiteral("US/../../planted") << false;
         QTest::newRow("to a folder beside") << QStringLiteral("../elsewhere/planted") << false;
         QTest::newRow("into a folder") << QStringLiteral("US/x") << false;
@@ -48,6 +50,20 @@ private:
         QTest::newRow("line feed") << QStringLiteral("US\n") << false;
         QTest::newRow("escape") << QStringLiteral("\x1b[2J") << false;
         QTest::newRow("C1 control") << QStringLiteral("US") + QChar(0x85) << false;
+        if (!asDay)
+            return;
+        // Only a real day, written exactly so, is one.
+        QTest::newRow("a leap day") << QStringLiteral("2016-02-29") << true;
+        QTest::newRow("markup") << QStringLiteral("<font size=7>HUGE") << false;
+        QTest::newRow("no such month or day") << QStringLiteral("2026-13-45") << false;
+        QTest::newRow("no such day") << QStringLiteral("2017-02-29") << false;
+        QTest::newRow("a space first") << QStringLiteral(" 2026-12-24") << false;
+        QTest::newRow("a space after") << QStringLiteral("2026-12-24 ") << false;
+        QTest::newRow("one-digit month") << QStringLiteral("2026-1-24") << false;
+        QTest::newRow("the archive's form") << QStringLiteral("20261224") << false;
+        QTest::newRow("a day and more") << QStringLiteral("2026-12-24_US") << false;
+        QTest::newRow("other digits")
+            << QStringLiteral("\u0662\u0660\u0662\u0666-\u0661\u0662-\u0662\u0664") << false;
     }
 
 private slots:
@@ -107,9 +123,10 @@ private slots:
         QCOMPARE(after, before);
     }
 
-    // A text that names no file is never a stored day, even with a picture and an info file
-    // planted where the name leads: nothing is read from them and nothing is applied.
-    void datesFromPreferences_data() { names(); }
+    // A text that is no day ("yyyy-MM-dd", a real date) is never a stored day, even with a
+    // picture and an info file planted where the name leads: nothing is read from them and
+    // nothing is applied. A remembered "<font size=7>HUGE" once became the desktop picture.
+    void datesFromPreferences_data() { names(true); }
     void datesFromPreferences()
     {
         QFETCH(QString, text);
