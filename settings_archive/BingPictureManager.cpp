@@ -2,7 +2,7 @@
 
 #include "DateText.h"
 #include "Logging.h"
-#include "PictureCheck.h"
+#include "PassStaging.h"
 #include "PictureSignature.h"
 #include "StagedFile.h"
 #include "StorageNames.h"
@@ -147,11 +147,37 @@ BingPictureManager::FetchOutcome BingPictureManager::fetchWallpaper(const QStrin
                                                                     const QString &region,
                                                                     const FetchOptions &options)
 {
-    FetchOutcome outcome;
+    return fetchWallpapers(storageFolder, region, index, index, options).value(0);
+}
+
+QList<BingPictureManager::FetchOutcome>
+BingPictureManager::fetchWallpapers(const QString &storageFolder, const QString &region,
+                                    qsizetype first, qsizetype last, const FetchOptions &options,
+                                    const std::function<bool()> &stop)
+{
+    QList<FetchOutcome> outcomes;
     if (!StorageNames::isNamePart(region)) {
         qCDebug(lcArchive) << "region names no file:" << region;
-        return outcome;
+        outcomes.resize(std::max<qsizetype>(0, last - first + 1));
+        return outcomes;
     }
+    PassStaging staging;
+    for (qsizetype index = first; index <= last; ++index) {
+        if (stop && stop())
+            break;
+        outcomes.append(
+            fetchDay(storageFolder, index, region, options, staging, int(outcomes.size())));
+    }
+    for (const int stored : staging.commit())
+        outcomes[stored].pictureStored = true;
+    return outcomes;
+}
+
+BingPictureManager::FetchOutcome
+BingPictureManager::fetchDay(const QString &storageFolder, qsizetype index, const QString &region,
+                             const FetchOptions &options, PassStaging &staging, int tag)
+{
+    FetchOutcome outcome;
     const QString query = settings.archiveOrigin +
                           QStringLiteral("/HpImageArchive.aspx?format=js&n=1&idx=") +
                           QString::number(index) + QStringLiteral("&cc=") + region;
@@ -182,15 +208,18 @@ BingPictureManager::FetchOutcome BingPictureManager::fetchWallpaper(const QStrin
     const QString infoPath = infoFilePath(storageFolder, date, region);
     const QString imagePath = imageFilePath(storageFolder, date, region);
 
-    if (isFreeForTheDay(infoPath)) {
+    // A file this pass holds already counts as stored, as it will be once the pass ends.
+    if (!staging.holds(infoPath) && isFreeForTheDay(infoPath)) {
         createStorageDirectory(storageFolder);
-        StagedFile info(infoPath);
-        if (!info.open() || !info.write(*answer) || !info.flush() ||
-            info.commit() != StagedFile::Commit::Named)
+        if (!staging.stageBytes(infoPath, *answer))
             qCDebug(lcArchive) << "could not write" << infoPath;
     }
 
-    if (!options.downloadPicture || !isFreeForTheDay(imagePath))
+    if (!options.downloadPicture)
+        return outcome;
+    // An earlier day of the pass that named the same day fetched its picture: whether it
+    // came whole decides, as it would once stored, whether it is fetched again.
+    if (staging.holds(imagePath) ? staging.awaitWhole(imagePath) : !isFreeForTheDay(imagePath))
         return outcome;
 
     createStorageDirectory(storageFolder);
@@ -198,16 +227,20 @@ BingPictureManager::FetchOutcome BingPictureManager::fetchWallpaper(const QStrin
         // The archive's original photo; a day without one still gets the standard picture.
         const std::optional<QString> urlbase = stringMember(*image, u"urlbase");
         if (urlbase && isOriginPath(*urlbase)) {
-            outcome.pictureStored = downloadPicture(
-                settings.pictureOrigin + *urlbase + QStringLiteral("_UHD.jpg"), imagePath);
-            if (outcome.pictureStored)
-                return outcome;
+            // Whether it came whole decides the next request, so its check is waited for.
+            if (auto large = downloadPicture(
+                    settings.pictureOrigin + *urlbase + QStringLiteral("_UHD.jpg"), imagePath)) {
+                staging.stagePicture(std::move(large), tag);
+                if (staging.awaitWhole(imagePath))
+                    return outcome;
+            }
             qCDebug(lcArchive) << "no large picture for" << date << "- fetching the standard one";
         } else if (urlbase) {
             qCDebug(lcArchive) << "urlbase is no path on the picture origin:" << *urlbase;
         }
     }
-    outcome.pictureStored = downloadPicture(pictureAddress(*url), imagePath);
+    if (auto picture = downloadPicture(pictureAddress(*url), imagePath))
+        staging.stagePicture(std::move(picture), tag);
     return outcome;
 }
 
@@ -240,19 +273,20 @@ std::optional<QByteArray> BingPictureManager::fetchAnswer(const QString &query)
     return body;
 }
 
-bool BingPictureManager::downloadPicture(const QString &address, const QString &path)
+std::unique_ptr<StagedFile> BingPictureManager::downloadPicture(const QString &address,
+                                                                const QString &path)
 {
     const QUrl url(address, QUrl::StrictMode);
     // Only web addresses are fetched: the answer must not make us read local files.
     if (!url.isValid() || !isHttpUrl(url)) {
         qCDebug(lcArchive) << "picture address refused:" << address;
-        return false;
+        return nullptr;
     }
     netRequest.setUrl(url);
 
-    StagedFile file(path);
-    if (!file.open())
-        return false;
+    auto file = std::make_unique<StagedFile>(path);
+    if (!file->open())
+        return nullptr;
 
     // The picture goes to disk as it arrives; its first bytes decide whether it is one.
     QByteArray head;
@@ -270,28 +304,16 @@ bool BingPictureManager::downloadPicture(const QString &address, const QString &
             if (head.size() == PictureSignature::length && !PictureSignature::matches(head))
                 return false;
         }
-        return file.write(chunk);
+        return file->write(chunk);
     });
 
     // A part of a picture (206) is no picture, whatever its status class says.
     const bool success = result.status >= 200 && result.status < 300 && result.status != 206;
-    if (result.completed && success && isWholePicture(file)) {
-        if (file.flush() && file.commit() == StagedFile::Commit::Named)
-            return true;
-        qCDebug(lcArchive) << "could not store" << path;
-        return false;
-    }
+    if (result.completed && success)
+        return file;
     qCDebug(lcArchive) << "picture not stored: status" << result.status << "completed"
                        << result.completed;
-    return false;
-}
-
-bool BingPictureManager::isWholePicture(const StagedFile &file)
-{
-    QFile written;
-    if (!written.open(file.handle(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-        return false;
-    return PictureCheck::isWholePicture(written);
+    return nullptr;
 }
 
 void BingPictureManager::removeStaleTemporaryFiles(const QString &storageFolder)

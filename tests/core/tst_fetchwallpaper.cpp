@@ -322,6 +322,7 @@ private slots:
         QTest::newRow("no large picture (404)") << "404" << both << true;
         QTest::newRow("an HTML page with 200") << "html" << both << true;
         QTest::newRow("cut off") << "cut" << both << true;
+        QTest::newRow("complete, but no picture") << "undecodable" << both << true;
         QTest::newRow("both fail") << "both fail" << both << false;
         QTest::newRow("already stored") << "stored" << QStringList() << false;
     }
@@ -338,6 +339,8 @@ private slots:
             pictures->setFault(largePicturePath, Fault{FaultKind::WrongContentType, 200, 0, 0, {}});
         if (situation == u"cut")
             pictures->setFault(largePicturePath, Fault{FaultKind::CutBody, 200, 0, 1000, {}});
+        if (situation == u"undecodable")
+            pictures->setResource(largePicturePath, undecodablePicture());
         if (situation == u"both fail") {
             pictures->setFault(largePicturePath, Fault{FaultKind::Status, 500, 0, 0, {}});
             pictures->setFault(picturePath, Fault{FaultKind::Status, 503, 0, 0, {}});

@@ -79,3 +79,8 @@ QMap<QString, QByteArray> ArchiveFixture::hashes(const QString &top)
     }
     return found;
 }
+
+QByteArray ArchiveFixture::undecodablePicture()
+{
+    return QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(5000, '\x5A') + QByteArray("\xFF\xD9", 2);
+}

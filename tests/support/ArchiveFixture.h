@@ -43,6 +43,9 @@ protected:
     // Every entry below `top`, by its path relative to it, with a hash of what a file holds;
     // a link is recorded as the link ("-> target"), never followed, and a folder as "folder".
     static QMap<QString, QByteArray> hashes(const QString &top);
+    // Bytes that start and end as a JPEG does and do not decode: only the whole-picture check
+    // finds them out.
+    static QByteArray undecodablePicture();
 
     std::unique_ptr<FakeArchive> archive;
     std::unique_ptr<QTemporaryDir> root;
