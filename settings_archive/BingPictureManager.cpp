@@ -209,11 +209,8 @@ BingPictureManager::fetchDay(const QString &storageFolder, qsizetype index, cons
     const QString imagePath = imageFilePath(storageFolder, date, region);
 
     // A file this pass holds already counts as stored, as it will be once the pass ends.
-    if (!staging.holds(infoPath) && isFreeForTheDay(infoPath)) {
-        createStorageDirectory(storageFolder);
-        if (!staging.stageBytes(infoPath, *answer))
-            qCDebug(lcArchive) << "could not write" << infoPath;
-    }
+    if (!staging.holds(infoPath) && isFreeForTheDay(infoPath))
+        staging.stageBytes(infoPath, *answer);
 
     if (!options.downloadPicture)
         return outcome;
@@ -222,7 +219,6 @@ BingPictureManager::fetchDay(const QString &storageFolder, qsizetype index, cons
     if (staging.holds(imagePath) ? staging.awaitWhole(imagePath) : !isFreeForTheDay(imagePath))
         return outcome;
 
-    createStorageDirectory(storageFolder);
     if (options.largePicture) {
         // The archive's original photo; a day without one still gets the standard picture.
         const std::optional<QString> urlbase = stringMember(*image, u"urlbase");

@@ -14,8 +14,8 @@ namespace {
 // Checks at once: a picture's check (a whole decode at a small size, a few ms) takes longer
 // than its transfer over a fast link, so a few run side by side.
 constexpr int maxWorkers = 4;
-// Checks queued or running before the pass waits for the oldest.
-constexpr size_t maxUnsettled = 2 * maxWorkers;
+// Files queued or in work before the pass waits for the oldest.
+constexpr size_t maxUnsettled = 4 * maxWorkers;
 
 // The picture's data on its way to the disk, and whether it is a whole picture.
 bool sendOnAndCheck(StagedFile &picture)
@@ -27,14 +27,25 @@ bool sendOnAndCheck(StagedFile &picture)
     return PictureCheck::isWholePicture(written);
 }
 
+// The bytes written and on their way to the disk.
+bool writeAndSendOn(StagedFile &file, const QByteArray &bytes)
+{
+    if (!file.open() || !file.write(bytes)) {
+        qCDebug(lcArchive) << "could not write" << file.finalPath();
+        return false;
+    }
+    file.startFlush();
+    return true;
+}
+
 } // namespace
 
 struct PassStaging::Entry
 {
     std::unique_ptr<StagedFile> file;
     int tag = -1; // -1: not a picture
-    std::future<bool> check;
-    // Known once settled; an info file is whole once written.
+    // The worker's part: an info file written, a picture checked; true when it is whole.
+    std::future<bool> work;
     bool settled = false;
     bool whole = false;
 };
@@ -55,33 +66,29 @@ bool PassStaging::holds(const QString &finalPath) const
     return entry && (!entry->settled || entry->whole);
 }
 
-bool PassStaging::stageBytes(const QString &finalPath, QByteArrayView bytes)
+void PassStaging::stageBytes(const QString &finalPath, const QByteArray &bytes)
 {
     auto file = std::make_unique<StagedFile>(finalPath);
-    if (!file->open() || !file->write(bytes))
-        return false;
-    file->startFlush();
-    auto entry = std::make_unique<Entry>();
-    entry->file = std::move(file);
-    entry->settled = true;
-    entry->whole = true;
-    byName.insert(finalPath, entry.get());
-    entries.push_back(std::move(entry));
-    return true;
+    StagedFile *staged = file.get();
+    stage(std::move(file), -1, [staged, bytes] { return writeAndSendOn(*staged, bytes); });
 }
 
 void PassStaging::stagePicture(std::unique_ptr<StagedFile> picture, int tag)
+{
+    StagedFile *staged = picture.get();
+    stage(std::move(picture), tag, [staged] { return sendOnAndCheck(*staged); });
+}
+
+void PassStaging::stage(std::unique_ptr<StagedFile> file, int tag, std::function<bool()> work)
 {
     while (entries.size() - firstUnsettled >= maxUnsettled)
         settle(*entries[firstUnsettled]);
 
     auto entry = std::make_unique<Entry>();
-    StagedFile *file = picture.get();
-    entry->file = std::move(picture);
+    entry->file = std::move(file);
     entry->tag = tag;
-    auto task =
-        std::make_shared<std::packaged_task<bool()>>([file] { return sendOnAndCheck(*file); });
-    entry->check = task->get_future();
+    auto task = std::make_shared<std::packaged_task<bool()>>(std::move(work));
+    entry->work = task->get_future();
     workers.start([task] { (*task)(); });
     byName.insert(entry->file->finalPath(), entry.get());
     entries.push_back(std::move(entry));
@@ -99,10 +106,11 @@ bool PassStaging::awaitWhole(const QString &finalPath)
 void PassStaging::settle(Entry &entry)
 {
     if (!entry.settled) {
-        entry.whole = entry.check.get();
+        entry.whole = entry.work.get();
         entry.settled = true;
         if (!entry.whole) {
-            qCDebug(lcArchive) << "picture not whole:" << entry.file->finalPath();
+            if (entry.tag >= 0)
+                qCDebug(lcArchive) << "picture not whole:" << entry.file->finalPath();
             entry.file->discard();
         }
     }

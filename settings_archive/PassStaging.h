@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QByteArrayView>
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QThreadPool>
 
+#include <functional>
 #include <future>
 #include <memory>
 #include <vector>
@@ -13,10 +14,10 @@
 class StagedFile;
 
 // The files a download pass has fetched and not yet named: each day's info file and picture,
-// under temporary names beside their final ones. A picture is checked whole (PictureCheck) on
-// a few worker threads of its own while the pass goes on fetching; its data is sent on to the
-// disk there too. At the end one flush waits until every file is on disk, and only then does
-// each get its final name, in the order it was staged: a crash or a power loss at any moment
+// under temporary names beside their final ones. A few worker threads of its own write the
+// info files, check each picture whole (PictureCheck) and send the data on to the disk, while
+// the pass goes on fetching. At the end one flush waits until every file is on disk, and only then
+// does each get its final name, in the order it was staged: a crash or a power loss at any moment
 // leaves every final name either absent or whole.
 //
 // Used from one thread, the pass's; the workers touch only the pictures they check. What is
@@ -31,8 +32,9 @@ public:
 
     // Whether a file for this final name is staged and not known to be broken.
     bool holds(const QString &finalPath) const;
-    // Stages `bytes` (an info file) for `finalPath`; false when they cannot be written.
-    bool stageBytes(const QString &finalPath, QByteArrayView bytes);
+    // Stages `bytes` (an info file) for `finalPath`; they are written on a worker (a file that
+    // cannot be written is not held from then on, and told).
+    void stageBytes(const QString &finalPath, const QByteArray &bytes);
     // Stages a picture that has arrived: it is checked on a worker, and kept only when whole.
     // `tag` is the caller's name for it, which commit() hands back. Waits first when many
     // checks are queued already, so that what is in flight stays bounded.
@@ -47,6 +49,8 @@ public:
 
 private:
     struct Entry;
+    // Queues `work` on a worker; it tells whether the file is whole.
+    void stage(std::unique_ptr<StagedFile> file, int tag, std::function<bool()> work);
     void settle(Entry &entry);
 
     // Workers for the checks; the pool ends its threads as it goes.

@@ -2,7 +2,9 @@
 
 #include "Logging.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -58,13 +60,19 @@ StagedFile::~StagedFile()
 bool StagedFile::open()
 {
     const QByteArray base = QFile::encodeName(target);
+    bool folderMade = false;
     for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
         const QByteArray name = base + randomSuffix();
         descriptor = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor >= 0)
+        if (descriptor >= 0) {
             temporary = QFile::decodeName(name);
-        else if (errno != EEXIST)
+        } else if (errno == ENOENT && !folderMade) {
+            // The folder is made on demand, also when it went since the last write.
+            folderMade = true;
+            QDir().mkpath(QFileInfo(target).path());
+        } else if (errno != EEXIST) {
             break;
+        }
     }
     if (descriptor < 0)
         qCDebug(lcArchive) << "cannot write beside" << target << std::strerror(errno);

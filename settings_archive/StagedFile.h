@@ -25,7 +25,8 @@ public:
     StagedFile(const StagedFile &) = delete;
     StagedFile &operator=(const StagedFile &) = delete;
 
-    // Creates the temporary file (never over anything that is there), readable and writable.
+    // Creates the temporary file (never over anything that is there), readable and writable;
+    // the folder and its missing parents too when they are not there.
     bool open();
     bool write(QByteArrayView bytes);
     // The temporary file's descriptor, -1 before open() and after commit() or discard().

@@ -7,8 +7,9 @@
 // day give the last, as the real archive does. Prints "origin http://127.0.0.1:PORT".
 // On standard input it takes, one a line, "clock" (it prints "clock FIRST LAST COUNT": when the
 // first request since the last reset arrived and when the last answer went out, in ns of the
-// steady clock every process of the machine shares, and how many requests there were) and
-// "reset" (forgets the requests; prints "reset").
+// steady clock every process of the machine shares, and how many requests there were), "log"
+// (a line "request RECEIVED ANSWERED TARGET" for each, then "end") and "reset" (forgets the
+// requests; prints "reset").
 // With --variants each made day is a photo-like picture in the archive's two sizes: the
 // standard 1920x1080 at /pictures/dayN_1920x1080.jpg and the large 3840x2160 at
 // /pictures/dayN_UHD.jpg (the answer's urlbase + "_UHD.jpg").
@@ -159,6 +160,12 @@ int main(int argc, char *argv[])
             }
             std::printf("clock %lld %lld %lld\n", qlonglong(first), qlonglong(last),
                         qlonglong(archive.requests().size()));
+        } else if (command == "log") {
+            // One line a request: when it arrived, when its answer went out, and its target.
+            for (const FakeArchive::Request &request : archive.requests())
+                std::printf("request %lld %lld %s\n", qlonglong(request.receivedNs),
+                            qlonglong(request.answeredNs), request.target.constData());
+            std::printf("end\n");
         } else if (command == "reset") {
             archive.clearRequests();
             std::printf("reset\n");
