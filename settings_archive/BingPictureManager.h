@@ -94,11 +94,15 @@ public:
     // either absent or whole (temporary files are left to removeStaleTemporaryFiles). The
     // workers have ended when it returns.
     //
-    // Blocks until done: the transfers (each within its bounds), the checks, the one flush,
-    // the renames. `stop`, when given, is asked before each day; once it says true no further
-    // request is sent, and what has arrived is still checked, flushed and named before the
-    // call returns. `QThread::currentThread()->isInterruptionRequested()` ends it when the
-    // application quits.
+    // Blocks until done. It waits for the network (each transfer within its bounds), for a
+    // check where the next request depends on it (a large picture; a day named a second time
+    // while its first picture is being checked), for the checks at the end, and for the disk
+    // (the one flush). `stop`, when given, is called on the calling thread before each day;
+    // once it says true no further request is sent, and what has arrived is still checked,
+    // flushed and named before the call returns (a few ms): give it
+    // `QThread::currentThread()->isInterruptionRequested()` so that quitting ends a pass
+    // between two days. Stale temporary files of earlier passes are the caller's to remove
+    // first (removeStaleTemporaryFiles), as a pass does.
     //
     // Returns one outcome per index from `first` on, in order (outcome k is index first + k),
     // up to where `stop` ended it; `pictureStored` is true where that index's picture got its
@@ -118,7 +122,7 @@ public:
     // Creates the folder and its missing parents; failures are left to the write that follows.
     static void createStorageDirectory(const QString &path);
     // Removes the store's own temporary files in the folder that are older than an hour
-    // (downloads cut short where the file system has no unnamed temporary files); nothing
+    // (what a pass cut short by a crash leaves under its files' temporary names); nothing
     // else is touched.
     static void removeStaleTemporaryFiles(const QString &storageFolder);
 

@@ -223,6 +223,8 @@ private slots:
             QVERIFY(QFile::link(root->path() + u'/' + taker, name));
         QMap<QString, QByteArray> expected = hashes(root->path());
         const QString temporary = file.temporaryPath();
+        // One that the sweep of stale temporary files knows as ours.
+        QVERIFY(StorageNames::isTemporaryName(QFileInfo(temporary).fileName()));
         QVERIFY(expected.remove(QStringLiteral("store/") + QFileInfo(temporary).fileName()));
 
         QCOMPARE(file.commit(), StagedFile::Commit::NameTaken);
