@@ -34,7 +34,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -99,7 +102,8 @@ QList<Address> passAddresses(const QString &origin, bool large)
 struct CurlRun
 {
     double ms = 0;
-    // With the files our pass would store flushed to disk afterwards, as our pass flushes each.
+    // With the files our pass would store flushed to disk afterwards in one batch, as our pass
+    // flushes its own.
     double msSynced = 0;
     qint64 bytes = 0;
 };
@@ -119,13 +123,19 @@ CurlRun curlOnce(const QList<Address> &addresses, const QString &folder)
     curl.waitForFinished(120000);
     CurlRun run;
     run.ms = double(timer.nsecsElapsed()) / 1e6;
+    // Each file's write-out started, then each waited for.
+    std::vector<std::unique_ptr<QFile>> kept;
     for (qsizetype n = 0; n < addresses.size(); ++n) {
         if (!addresses.at(n).stored)
             continue;
-        QFile file(folder + QStringLiteral("/curl-%1").arg(n));
-        if (file.open(QIODevice::ReadWrite))
-            ::fsync(file.handle());
+        auto file = std::make_unique<QFile>(folder + QStringLiteral("/curl-%1").arg(n));
+        if (!file->open(QIODevice::ReadOnly))
+            continue;
+        ::sync_file_range(file->handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+        kept.push_back(std::move(file));
     }
+    for (const auto &file : kept)
+        ::fdatasync(file->handle());
     run.msSynced = double(timer.nsecsElapsed()) / 1e6;
     for (const QByteArray &line : curl.readAllStandardOutput().split('\n'))
         run.bytes += line.trimmed().toLongLong();
@@ -249,8 +259,8 @@ int main(int argc, char *argv[])
             BingPictureManager manager(counting, backend, settings);
             QElapsedTimer timer;
             timer.start();
-            for (qsizetype index = -1; index <= manager.pastWallpapersRange; ++index)
-                manager.fetchWallpaper(folder.path(), index, QString(), options);
+            manager.fetchWallpapers(folder.path(), QString(), -1, manager.pastWallpapersRange,
+                                    options);
             ours.append(double(timer.nsecsElapsed()) / 1e6);
             ourBytes = counting.bytes;
             const CurlRun curl =
@@ -267,8 +277,10 @@ int main(int argc, char *argv[])
                     median(ours) / median(theirsSynced), qlonglong(ourBytes),
                     qlonglong(theirBytes));
     }
-    std::printf("  goal: ratio <= 1.10 (our pass flushes each stored file to disk before it takes "
-                "its name; curl+sync flushes the 16 files of curl's 25 that our pass stores)\n");
+    std::printf(
+        "  goal: ratio <= 1.10 (our pass, one fetchWallpapers, flushes its 16 files to disk "
+        "in one batch before it names them; curl+sync flushes the 16 files of curl's 25 "
+        "that our pass stores, in one batch too)\n");
 
     // The preview: the popover's picture view shows a stored day of each size.
     QTemporaryDir storage;

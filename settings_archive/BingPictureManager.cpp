@@ -2,8 +2,9 @@
 
 #include "DateText.h"
 #include "Logging.h"
-#include "PictureCheck.h"
+#include "PassStaging.h"
 #include "PictureSignature.h"
+#include "StagedFile.h"
 #include "StorageNames.h"
 
 #include <QDateTime>
@@ -14,15 +15,36 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QUrl>
 
+#include <sys/stat.h>
+
 namespace {
 
-bool exists(const QString &path)
+bool isAnythingAt(const QString &path)
 {
     return QFileInfo::exists(path);
+}
+
+// What is at a final name of the folder, links not followed: a dangling link is there too.
+enum class Occupant { Nothing, Link, Other };
+Occupant occupantOf(const QString &path)
+{
+    struct stat status;
+    if (lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return Occupant::Nothing;
+    return S_ISLNK(status.st_mode) ? Occupant::Link : Occupant::Other;
+}
+
+// Whether a day's file may be written at `path`: only where nothing is. A link there, which
+// a write would follow to wherever it points, is left as it is and told.
+bool isFreeForTheDay(const QString &path)
+{
+    const Occupant occupant = occupantOf(path);
+    if (occupant == Occupant::Link)
+        qCDebug(lcArchive) << "a link is at" << path << "- the day's file is skipped";
+    return occupant == Occupant::Nothing;
 }
 
 // The first entry of the answer's `images`, when there is one and it is an object.
@@ -69,11 +91,34 @@ bool isHttpUrl(const QUrl &url)
     return url.scheme() == u"http" || url.scheme() == u"https";
 }
 
-// A day of the folder that the date and the region can name; a hand-edited date or region
-// that would reach outside the folder names none.
-bool namesAFile(const QString &date, const QString &region)
+// Whether the answer's `urlbase` is a path on the picture origin, as the archive writes it
+// ("/th?id=OHR.Name_EN-US1234567890", a query string included): one "/" first, so no scheme
+// and no host, and no path segment "." or "..", however it is percent-encoded and whichever
+// slash separates it. Anything else could send the large picture's request to another host,
+// over plain http, or up the server's tree.
+bool isOriginPath(const QString &urlbase)
 {
-    return StorageNames::isNamePart(date) && StorageNames::isNamePart(region);
+    if (!urlbase.startsWith(u'/') || urlbase.startsWith(u"//"))
+        return false;
+    QString path = urlbase.section(u'?', 0, 0);
+    // Decoded until nothing changes: a server that decodes twice sees "%252e" as ".".
+    for (QString decoded; (decoded = QUrl::fromPercentEncoding(path.toUtf8())) != path;)
+        path = decoded;
+    if (path.contains(u'\\'))
+        return false;
+    for (const QStringView segment : QStringView(path).tokenize(u'/')) {
+        if (segment == u"." || segment == u"..")
+            return false;
+    }
+    return true;
+}
+
+// A day of the folder that the date and the region can name: a real day written exactly as
+// "yyyy-MM-dd", and a region that keeps the name inside the folder. A hand-edited remembered
+// date ("<font size=7>HUGE", "2026-13-45") names none.
+bool namesADay(const QString &date, const QString &region)
+{
+    return DateText::toDate(date).isValid() && StorageNames::isNamePart(region);
 }
 
 // Our temporary files younger than this may still be in use.
@@ -102,11 +147,37 @@ BingPictureManager::FetchOutcome BingPictureManager::fetchWallpaper(const QStrin
                                                                     const QString &region,
                                                                     const FetchOptions &options)
 {
-    FetchOutcome outcome;
+    return fetchWallpapers(storageFolder, region, index, index, options).value(0);
+}
+
+QList<BingPictureManager::FetchOutcome>
+BingPictureManager::fetchWallpapers(const QString &storageFolder, const QString &region,
+                                    qsizetype first, qsizetype last, const FetchOptions &options,
+                                    const std::function<bool()> &stop)
+{
+    QList<FetchOutcome> outcomes;
     if (!StorageNames::isNamePart(region)) {
         qCDebug(lcArchive) << "region names no file:" << region;
-        return outcome;
+        outcomes.resize(std::max<qsizetype>(0, last - first + 1));
+        return outcomes;
     }
+    PassStaging staging;
+    for (qsizetype index = first; index <= last; ++index) {
+        if (stop && stop())
+            break;
+        outcomes.append(
+            fetchDay(storageFolder, index, region, options, staging, int(outcomes.size())));
+    }
+    for (const int stored : staging.commit())
+        outcomes[stored].pictureStored = true;
+    return outcomes;
+}
+
+BingPictureManager::FetchOutcome
+BingPictureManager::fetchDay(const QString &storageFolder, qsizetype index, const QString &region,
+                             const FetchOptions &options, PassStaging &staging, int tag)
+{
+    FetchOutcome outcome;
     const QString query = settings.archiveOrigin +
                           QStringLiteral("/HpImageArchive.aspx?format=js&n=1&idx=") +
                           QString::number(index) + QStringLiteral("&cc=") + region;
@@ -137,31 +208,35 @@ BingPictureManager::FetchOutcome BingPictureManager::fetchWallpaper(const QStrin
     const QString infoPath = infoFilePath(storageFolder, date, region);
     const QString imagePath = imageFilePath(storageFolder, date, region);
 
-    if (!exists(infoPath)) {
-        createStorageDirectory(storageFolder);
-        QSaveFile info(infoPath);
-        if (info.open(QIODevice::WriteOnly) && info.write(*answer) == answer->size())
-            info.commit();
-        else
-            qCDebug(lcArchive) << "could not write" << infoPath << info.errorString();
-    }
+    // A file this pass holds already counts as stored, as it will be once the pass ends.
+    if (!staging.holds(infoPath) && isFreeForTheDay(infoPath))
+        staging.stageBytes(infoPath, *answer);
 
-    if (exists(imagePath) || !options.downloadPicture)
+    if (!options.downloadPicture)
+        return outcome;
+    // An earlier day of the pass that named the same day fetched its picture: whether it
+    // came whole decides, as it would once stored, whether it is fetched again.
+    if (staging.holds(imagePath) ? staging.awaitWhole(imagePath) : !isFreeForTheDay(imagePath))
         return outcome;
 
-    createStorageDirectory(storageFolder);
     if (options.largePicture) {
         // The archive's original photo; a day without one still gets the standard picture.
         const std::optional<QString> urlbase = stringMember(*image, u"urlbase");
-        if (urlbase && !urlbase->isEmpty()) {
-            outcome.pictureStored =
-                downloadPicture(pictureAddress(*urlbase + QStringLiteral("_UHD.jpg")), imagePath);
-            if (outcome.pictureStored)
-                return outcome;
+        if (urlbase && isOriginPath(*urlbase)) {
+            // Whether it came whole decides the next request, so its check is waited for.
+            if (auto large = downloadPicture(
+                    settings.pictureOrigin + *urlbase + QStringLiteral("_UHD.jpg"), imagePath)) {
+                staging.stagePicture(std::move(large), tag);
+                if (staging.awaitWhole(imagePath))
+                    return outcome;
+            }
             qCDebug(lcArchive) << "no large picture for" << date << "- fetching the standard one";
+        } else if (urlbase) {
+            qCDebug(lcArchive) << "urlbase is no path on the picture origin:" << *urlbase;
         }
     }
-    outcome.pictureStored = downloadPicture(pictureAddress(*url), imagePath);
+    if (auto picture = downloadPicture(pictureAddress(*url), imagePath))
+        staging.stagePicture(std::move(picture), tag);
     return outcome;
 }
 
@@ -194,21 +269,20 @@ std::optional<QByteArray> BingPictureManager::fetchAnswer(const QString &query)
     return body;
 }
 
-bool BingPictureManager::downloadPicture(const QString &address, const QString &path)
+std::unique_ptr<StagedFile> BingPictureManager::downloadPicture(const QString &address,
+                                                                const QString &path)
 {
     const QUrl url(address, QUrl::StrictMode);
     // Only web addresses are fetched: the answer must not make us read local files.
     if (!url.isValid() || !isHttpUrl(url)) {
         qCDebug(lcArchive) << "picture address refused:" << address;
-        return false;
+        return nullptr;
     }
     netRequest.setUrl(url);
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCDebug(lcArchive) << "cannot write" << path << file.errorString();
-        return false;
-    }
+    auto file = std::make_unique<StagedFile>(path);
+    if (!file->open())
+        return nullptr;
 
     // The picture goes to disk as it arrives; its first bytes decide whether it is one.
     QByteArray head;
@@ -226,31 +300,16 @@ bool BingPictureManager::downloadPicture(const QString &address, const QString &
             if (head.size() == PictureSignature::length && !PictureSignature::matches(head))
                 return false;
         }
-        return file.write(chunk.data(), chunk.size()) == chunk.size();
+        return file->write(chunk);
     });
 
     // A part of a picture (206) is no picture, whatever its status class says.
     const bool success = result.status >= 200 && result.status < 300 && result.status != 206;
-    if (result.completed && success && isWholePicture(file)) {
-        if (file.commit())
-            return true;
-        qCDebug(lcArchive) << "could not store" << path << file.errorString();
-        return false;
-    }
+    if (result.completed && success)
+        return file;
     qCDebug(lcArchive) << "picture not stored: status" << result.status << "completed"
                        << result.completed;
-    file.cancelWriting();
-    return false;
-}
-
-bool BingPictureManager::isWholePicture(QSaveFile &file)
-{
-    // The temporary file is read back through its own handle: it may have no name yet.
-    QFile written;
-    if (!file.flush() ||
-        !written.open(file.handle(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-        return false;
-    return PictureCheck::isWholePicture(written);
+    return nullptr;
 }
 
 void BingPictureManager::removeStaleTemporaryFiles(const QString &storageFolder)
@@ -295,14 +354,14 @@ void BingPictureManager::createStorageDirectory(const QString &path)
 bool BingPictureManager::isWallpaperStored(const QString &storageFolder, const QString &date,
                                            const QString &region) const
 {
-    return namesAFile(date, region) && exists(imageFilePath(storageFolder, date, region));
+    return namesADay(date, region) && isAnythingAt(imageFilePath(storageFolder, date, region));
 }
 
 WallpaperInfo BingPictureManager::readWallpaperInfo(const QString &storageFolder,
                                                     const QString &date,
                                                     const QString &region) const
 {
-    if (!namesAFile(date, region))
+    if (!namesADay(date, region))
         return {};
     const std::optional<QByteArray> json = readAsUtf8(infoFilePath(storageFolder, date, region));
     if (!json)
@@ -329,7 +388,7 @@ void BingPictureManager::setWallpaper(const QString &storageFolder, const QStrin
                                       const QString &region, const WallpaperOptions &options)
 {
     const QString path = imageFilePath(storageFolder, date, region);
-    if (!namesAFile(date, region) || !exists(path))
+    if (!namesADay(date, region) || !isAnythingAt(path))
         return;
     applier->submit({QFileInfo(path).absoluteFilePath(), wallpaperBackend.screens(),
                      options.lockScreen && wallpaperBackend.lockScreen() ==

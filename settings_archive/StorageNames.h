@@ -23,8 +23,8 @@ public:
     static bool isNamePart(const QString &text);
     // Whether `fileName` is one of the store's own temporary files: a final name of the
     // store's rule ("yyyy-MM-dd", optionally "_" and a region, then ".jpg" or ".json")
-    // followed by "." and six letters or digits, as an atomic write leaves it when it is cut
-    // short where the file system has no unnamed temporary files.
+    // followed by "." and six letters or digits, as the store's atomic write (StagedFile)
+    // names a file until it is whole, and leaves it when a crash cuts it short.
     static bool isTemporaryName(const QString &fileName);
 
     // A final name of the store's rule, taken apart: "yyyy-MM-dd", optionally "_" and a region

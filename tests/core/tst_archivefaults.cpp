@@ -1,22 +1,13 @@
 // A hostile or broken archive against BingPictureManager::fetchWallpaper, with the real HTTP
 // client and a real storage folder: nothing broken is ever kept, no file that was there
 // changes, no request outlives its bound, and the next pass fetches the day again.
-#include "BingPictureManager.h"
-#include "FakeArchive.h"
-#include "NetworkHttpClient.h"
+#include "ArchiveFixture.h"
 #include "PictureCheck.h"
-#include "RecordingWallpaperBackend.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "TestPictures.h"
 
-#include <QBuffer>
-#include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
-#include <memory>
 
 using namespace std::chrono_literals;
 using Fault = FakeArchive::Fault;
@@ -27,39 +18,13 @@ namespace {
 const QString picturePath = QStringLiteral("/az/hprichbg/rb/Day_1920x1080.jpg");
 const QString region = QStringLiteral("US");
 
-// Every file of the folder, temporary ones included, with a hash of its bytes.
-QMap<QString, QByteArray> hashes(const QString &folder)
-{
-    QMap<QString, QByteArray> found;
-    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden |
-                                                             QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo &entry : entries) {
-        QFile file(entry.filePath());
-        file.open(QIODevice::ReadOnly);
-        found.insert(entry.fileName(),
-                     QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
-    }
-    return found;
-}
-
-QByteArray hash(const QByteArray &bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-}
-
 } // namespace
 
-class ArchiveFaultsTest : public QObject
+class ArchiveFaultsTest : public QObject, private ArchiveFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakeArchive> archive;
-    std::unique_ptr<QTemporaryDir> root;
-    std::unique_ptr<NetworkHttpClient> client;
-    RecordingWallpaperBackend backend;
-    std::unique_ptr<BingPictureManager> manager;
-    QString folder;
     QByteArray picture;
     QByteArray answer;
 
@@ -75,32 +40,20 @@ private slots:
 
     void init()
     {
-        archive = std::make_unique<FakeArchive>();
-        QVERIFY(archive->listen());
-        root = std::make_unique<QTemporaryDir>();
-        folder = root->path() + QStringLiteral("/Lumivale");
+        QVERIFY(startArchive());
         QVERIFY(QDir().mkpath(folder));
-        client = std::make_unique<NetworkHttpClient>();
         // The bounds of the build, made short so that no row waits for them.
-        ArchiveSettings settings;
-        settings.archiveOrigin = archive->origin();
-        settings.pictureOrigin = archive->origin();
+        ArchiveSettings settings = archiveSettings();
         settings.timeout = 2s;
         settings.answerDeadline = 400ms;
         settings.pictureProgressWindow = 300ms;
         settings.pictureProgressBytes = 64 * 1024;
-        manager = std::make_unique<BingPictureManager>(*client, backend, settings);
+        useSettings(settings);
         archive->setAnswer(0, region, answer);
         archive->setResource(picturePath, picture);
     }
 
-    void cleanup()
-    {
-        manager.reset();
-        client.reset();
-        archive.reset();
-        root.reset();
-    }
+    void cleanup() { stopArchive(); }
 
     // Each row: what the archive sends, on the query or on the picture. Before the pass the
     // folder holds an earlier day; afterwards that day is unchanged, the broken day's picture
@@ -127,6 +80,10 @@ private slots:
             << true << int(FaultKind::CloseDelimitedCut) << most << 0 << qint64(1) << QByteArray();
         QTest::newRow("picture: 206 Partial Content")
             << true << int(FaultKind::PartialContent) << most << 0 << qint64(1) << QByteArray();
+        // Every byte of a valid JPEG, of the right length: still only a part by its status.
+        QTest::newRow("picture: 206 carrying the whole picture")
+            << true << int(FaultKind::PartialContent) << qint64(picture.size()) << 0 << qint64(1)
+            << QByteArray();
         QTest::newRow("picture: JPEG signature only")
             << true << -1 << qint64(0) << 0 << qint64(1) << QByteArray("\xFF\xD8\xFF");
         QTest::newRow("picture: JPEG signature, then HTML")

@@ -1,10 +1,7 @@
 // BingPictureManager::fetchWallpaper against the loopback archive, with the real HTTP client
 // and a real temporary storage folder.
-#include "BingPictureManager.h"
-#include "FakeArchive.h"
+#include "ArchiveFixture.h"
 #include "LargePictureRule.h"
-#include "NetworkHttpClient.h"
-#include "RecordingWallpaperBackend.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "TestPictures.h"
@@ -34,12 +31,6 @@ QByteArray fixture(const QString &name)
     return file.readAll();
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QByteArray answer(const QString &startdate, const QString &url)
 {
     return FakeArchive::answerFor({startdate, QStringLiteral("Description, Place (© Someone)"),
@@ -50,19 +41,26 @@ QByteArray answer(const QString &startdate, const QString &url)
 const FakeArchive::Day fixtureDay{QStringLiteral("20170315"), {}, {}, picturePath};
 const QString largePicturePath = FakeArchive::largePicturePathFor(fixtureDay);
 
+// The fixture's answer with its urlbase member replaced by `member` (JSON text, such as
+// "\"/x\"" or "[]"), or left out when `member` is empty.
+QByteArray answerWithUrlbaseMember(const QByteArray &member)
+{
+    QByteArray body = fixture(QStringLiteral("answer-20170315.json"));
+    const QByteArray written = "\"urlbase\": \"/az/hprichbg/rb/TidalIsland_EN-US1234567890\",";
+    if (!body.contains(written))
+        qFatal("the fixture's urlbase has moved");
+    return body.replace(written, member.isEmpty() ? QByteArray() : "\"urlbase\": " + member + ',');
+}
+
 // The fixture's answer with its urlbase as given: "present" as the archive writes it,
 // "missing", or "not a string".
 QByteArray answerWithUrlbase(const QString &urlbase)
 {
-    QByteArray body = fixture(QStringLiteral("answer-20170315.json"));
-    const QByteArray member = "\"urlbase\": \"/az/hprichbg/rb/TidalIsland_EN-US1234567890\",";
-    if (!body.contains(member))
-        qFatal("the fixture's urlbase has moved");
     if (urlbase == u"missing")
-        body.replace(member, "");
-    else if (urlbase == u"not a string")
-        body.replace(member, "\"urlbase\": [\"/az/hprichbg/rb/TidalIsland\"],");
-    return body;
+        return answerWithUrlbaseMember({});
+    if (urlbase == u"not a string")
+        return answerWithUrlbaseMember("[\"/az/hprichbg/rb/TidalIsland\"]");
+    return fixture(QStringLiteral("answer-20170315.json"));
 }
 
 // The archive's two sizes of the fixture's picture, made once.
@@ -79,48 +77,32 @@ const QByteArray &largePicture()
 
 } // namespace
 
-class FetchWallpaperTest : public QObject
+class FetchWallpaperTest : public QObject, private ArchiveFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakeArchive> archive;
+    // The pictures come from an origin of their own, so that what was asked of each is told
+    // apart.
     std::unique_ptr<FakeArchive> pictures;
-    std::unique_ptr<QTemporaryDir> root;
-    std::unique_ptr<NetworkHttpClient> client;
-    RecordingWallpaperBackend backend;
-    std::unique_ptr<BingPictureManager> manager;
-    QString folder;
     QByteArray picture;
 
     ArchiveSettings settings() const
     {
-        ArchiveSettings s;
-        s.archiveOrigin = archive->origin();
+        ArchiveSettings s = archiveSettings();
         s.pictureOrigin = pictures->origin();
         s.timeout = 500ms;
         s.maxPictureBytes = 2 << 20;
         return s;
     }
 
-    // Everything in the storage folder, temporary files included.
-    QStringList stored() const
-    {
-        return QDir(folder).entryList(
-            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    }
-
 private slots:
     void init()
     {
-        archive = std::make_unique<FakeArchive>();
+        QVERIFY(startArchive());
         pictures = std::make_unique<FakeArchive>();
-        QVERIFY(archive->listen());
         QVERIFY(pictures->listen());
-        root = std::make_unique<QTemporaryDir>();
-        folder = root->path() + QStringLiteral("/Pictures/Lumivale");
-        client = std::make_unique<NetworkHttpClient>();
-        manager = std::make_unique<BingPictureManager>(*client, backend, settings());
+        useSettings(settings());
         picture = TestPictures::solid(Qt::darkCyan);
         archive->setAnswer(0, QStringLiteral("US"),
                            fixture(QStringLiteral("answer-20170315.json")));
@@ -129,11 +111,8 @@ private slots:
 
     void cleanup()
     {
-        manager.reset();
-        client.reset();
-        archive.reset();
+        stopArchive();
         pictures.reset();
-        root.reset();
     }
 
     void sendsTheQueryText_data()
@@ -343,6 +322,7 @@ private slots:
         QTest::newRow("no large picture (404)") << "404" << both << true;
         QTest::newRow("an HTML page with 200") << "html" << both << true;
         QTest::newRow("cut off") << "cut" << both << true;
+        QTest::newRow("complete, but no picture") << "undecodable" << both << true;
         QTest::newRow("both fail") << "both fail" << both << false;
         QTest::newRow("already stored") << "stored" << QStringList() << false;
     }
@@ -359,6 +339,8 @@ private slots:
             pictures->setFault(largePicturePath, Fault{FaultKind::WrongContentType, 200, 0, 0, {}});
         if (situation == u"cut")
             pictures->setFault(largePicturePath, Fault{FaultKind::CutBody, 200, 0, 1000, {}});
+        if (situation == u"undecodable")
+            pictures->setResource(largePicturePath, undecodablePicture());
         if (situation == u"both fail") {
             pictures->setFault(largePicturePath, Fault{FaultKind::Status, 500, 0, 0, {}});
             pictures->setFault(picturePath, Fault{FaultKind::Status, 503, 0, 0, {}});
@@ -385,24 +367,77 @@ private slots:
         QCOMPARE(readFile(folder + QStringLiteral("/2017-03-15_US.json")), body);
     }
 
-    // The large picture's address follows the rule of the standard one: a urlbase holding a
-    // scheme is used as it stands.
-    void largePictureAtAFullAddress()
+    // The large picture's address is the picture origin followed by a urlbase that is a path
+    // there; any other urlbase is no large picture, exactly as a missing one: the standard
+    // picture is fetched, and nothing is asked of any other place.
+    void largePictureOnlyFromAPathOnThePictureOrigin_data()
     {
-        const QString base = archive->origin() + QStringLiteral("/elsewhere/Tidal");
-        archive->setAnswer(
-            0, QStringLiteral("US"),
-            FakeArchive::answerFor(
-                {QStringLiteral("20170315"), {}, {}, base + QStringLiteral("_1920x1080.jpg")}));
-        archive->setResource(QStringLiteral("/elsewhere/Tidal_UHD.jpg"), largePicture());
+        QTest::addColumn<QByteArray>("member"); // {origin}: the picture origin, {other}: another
+        QTest::addColumn<QByteArray>("largeTarget"); // what is asked for it; empty: nothing
+
+        QTest::newRow("a path, as the archive writes it")
+            << QByteArray("\"/az/hprichbg/rb/TidalIsland_EN-US1234567890\"")
+            << QByteArray("/az/hprichbg/rb/TidalIsland_EN-US1234567890_UHD.jpg");
+        QTest::newRow("a query string, as the archive writes it")
+            << QByteArray("\"/th?id=OHR.TidalIsland_EN-US1234567890\"")
+            << QByteArray("/th?id=OHR.TidalIsland_EN-US1234567890_UHD.jpg");
+        QTest::newRow("dots in the query string")
+            << QByteArray("\"/th?id=../OHR.TidalIsland\"")
+            << QByteArray("/th?id=../OHR.TidalIsland_UHD.jpg");
+        QTest::newRow("another host, no scheme")
+            << QByteArray("\"//evil.example/x\"") << QByteArray();
+        QTest::newRow("another host") << QByteArray("\"https://evil.example/x\"") << QByteArray();
+        QTest::newRow("another origin here") << QByteArray("\"{other}/x\"") << QByteArray();
+        QTest::newRow("plain http to the picture origin")
+            << QByteArray("\"{origin}/az/hprichbg/rb/TidalIsland_EN-US1234567890\"")
+            << QByteArray();
+        QTest::newRow("no slash first")
+            << QByteArray("\"az/hprichbg/rb/TidalIsland_EN-US1234567890\"") << QByteArray();
+        QTest::newRow("dot dot") << QByteArray("\"/az/../../secret/x\"") << QByteArray();
+        QTest::newRow("dot dot, encoded")
+            << QByteArray("\"/az/%2e%2e/%2E%2E/secret/x\"") << QByteArray();
+        QTest::newRow("dot dot, half encoded")
+            << QByteArray("\"/az/.%2E/secret/x\"") << QByteArray();
+        QTest::newRow("dot dot, encoded twice")
+            << QByteArray("\"/az/%252e%252e/x\"") << QByteArray();
+        QTest::newRow("dot dot behind an encoded slash")
+            << QByteArray("\"/az%2f..%2fsecret/x\"") << QByteArray();
+        QTest::newRow("dot dot behind a backslash")
+            << QByteArray("\"/az\\\\..\\\\secret/x\"") << QByteArray();
+        QTest::newRow("a dot") << QByteArray("\"/az/./x\"") << QByteArray();
+        QTest::newRow("empty") << QByteArray("\"\"") << QByteArray();
+        QTest::newRow("not a string") << QByteArray("{\"path\":\"/x\"}") << QByteArray();
+        QTest::newRow("missing") << QByteArray() << QByteArray();
+    }
+    void largePictureOnlyFromAPathOnThePictureOrigin()
+    {
+        QFETCH(QByteArray, member);
+        QFETCH(QByteArray, largeTarget);
+        const QByteArray body =
+            answerWithUrlbaseMember(QByteArray(member)
+                                        .replace("{origin}", pictures->origin().toLatin1())
+                                        .replace("{other}", archive->origin().toLatin1()));
+        archive->setAnswer(0, QStringLiteral("US"), body);
+        pictures->setPictureVariants(fixtureDay, standardPicture(), {});
+        if (!largeTarget.isEmpty())
+            pictures->setResource(QString::fromLatin1(largeTarget), largePicture());
         BingPictureManager::FetchOptions options;
         options.largePicture = true;
 
-        manager->fetchWallpaper(folder, 0, QStringLiteral("US"), options);
+        const auto outcome = manager->fetchWallpaper(folder, 0, QStringLiteral("US"), options);
 
-        QCOMPARE(archive->requestsFor(QStringLiteral("/elsewhere/Tidal_UHD.jpg")).size(), 1);
-        QVERIFY(pictures->requests().isEmpty());
-        QCOMPARE(readFile(folder + QStringLiteral("/2017-03-15_US.jpg")), largePicture());
+        QList<QByteArray> asked;
+        for (const FakeArchive::Request &request : pictures->requests())
+            asked.append(request.target);
+        QCOMPARE(asked, largeTarget.isEmpty() ? QList<QByteArray>{picturePath.toLatin1()}
+                                              : QList<QByteArray>{largeTarget});
+        // The other origin was asked the query only.
+        QCOMPARE(archive->requests().size(), 1);
+        QVERIFY(outcome.pictureStored);
+        QCOMPARE(readFile(folder + QStringLiteral("/2017-03-15_US.jpg")),
+                 largeTarget.isEmpty() ? standardPicture() : largePicture());
+        QCOMPARE(readFile(folder + QStringLiteral("/2017-03-15_US.json")), body);
+        QCOMPARE(stored().size(), 2);
     }
 
     void createsTheFolderWithItsParents()

@@ -1,68 +1,45 @@
 // Texts from a hand-edited preferences file as folder, region and date, and the store's
 // leftover temporary files, on a real folder: nothing reaches outside the storage folder and
 // nothing but our own stale temporary files is removed.
-#include "BingPictureManager.h"
-#include "FakeArchive.h"
-#include "NetworkHttpClient.h"
-#include "RecordingWallpaperBackend.h"
+#include "ArchiveFixture.h"
+#include "StagedFile.h"
 #include "StorageNames.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "TestPictures.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QTemporaryDir>
-
-#include <memory>
+#include <QLoggingCategory>
+#include <QRegularExpression>
 
 namespace {
 
-// Every file below `root` (symbolic links as links), with a hash of what it holds.
-QMap<QString, QByteArray> tree(const QString &root)
-{
-    QMap<QString, QByteArray> found;
-    QDirIterator entries(root,
-                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                         QDirIterator::Subdirectories);
-    while (entries.hasNext()) {
-        const QFileInfo entry = entries.nextFileInfo();
-        const QString name = QDir(root).relativeFilePath(entry.filePath());
-        if (entry.isSymLink()) {
-            found.insert(name, "-> " + entry.symLinkTarget().toUtf8());
-        } else if (entry.isFile()) {
-            QFile file(entry.filePath());
-            file.open(QIODevice::ReadOnly);
-            found.insert(name,
-                         QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5).toHex());
-        } else {
-            found.insert(name, "folder");
-        }
-    }
-    return found;
-}
+// What the archive serves, for every index.
+const FakeArchive::Day archivedDay{QStringLiteral("20170315"), QStringLiteral("Day"),
+                                   QStringLiteral("https://example.com"), QStringLiteral("/p.jpg")};
 
 const QByteArray infoOutside =
     R"({"images":[{"copyright":"planted","copyrightlink":"https://example.com/planted"}]})";
 
 } // namespace
 
-class StorageInputTest : public QObject
+class StorageInputTest : public QObject, private ArchiveFixture
 {
     Q_OBJECT
 
 private:
-    static void names()
+    // Texts as a region, and whether they name a file; `asDay`: as a date, whether they name
+    // a day of the folder.
+    static void names(bool asDay = false)
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("namesAFile");
-        QTest::newRow("a region") << QStringLiteral("US") << true;
+        QTest::newRow("a region") << QStringLiteral("US") << !asDay;
         QTest::newRow("a day") << QStringLiteral("2017-03-15") << true;
-        QTest::newRow("with a dot") << QStringLiteral("en.US") << true;
-        QTest::newRow("empty") << QString() << true;
+        QTest::newRow("with a dot") << QStringLiteral("en.US") << !asDay;
+        QTest::newRow("empty") << QString() << !asDay;
         QTest::newRow("up and out") << QStringLiteral("US/../../planted") << false;
         QTest::newRow("to a folder beside") << QStringLiteral("../elsewhere/planted") << false;
         QTest::newRow("into a folder") << QStringLiteral("US/x") << false;
@@ -73,39 +50,34 @@ private:
         QTest::newRow("line feed") << QStringLiteral("US\n") << false;
         QTest::newRow("escape") << QStringLiteral("\x1b[2J") << false;
         QTest::newRow("C1 control") << QStringLiteral("US") + QChar(0x85) << false;
+        if (!asDay)
+            return;
+        // Only a real day, written exactly so, is one.
+        QTest::newRow("a leap day") << QStringLiteral("2016-02-29") << true;
+        QTest::newRow("markup") << QStringLiteral("<font size=7>HUGE") << false;
+        QTest::newRow("no such month or day") << QStringLiteral("2026-13-45") << false;
+        QTest::newRow("no such day") << QStringLiteral("2017-02-29") << false;
+        QTest::newRow("a space first") << QStringLiteral(" 2026-12-24") << false;
+        QTest::newRow("a space after") << QStringLiteral("2026-12-24 ") << false;
+        QTest::newRow("one-digit month") << QStringLiteral("2026-1-24") << false;
+        QTest::newRow("the archive's form") << QStringLiteral("20261224") << false;
+        QTest::newRow("a day and more") << QStringLiteral("2026-12-24_US") << false;
+        QTest::newRow("other digits")
+            << QStringLiteral("\u0662\u0660\u0662\u0666-\u0661\u0662-\u0662\u0664") << false;
     }
-
-    std::unique_ptr<QTemporaryDir> root;
-    std::unique_ptr<FakeArchive> archive;
-    NetworkHttpClient client;
-    RecordingWallpaperBackend backend;
-    std::unique_ptr<BingPictureManager> manager;
-    QString folder;
 
 private slots:
     void init()
     {
-        root = std::make_unique<QTemporaryDir>();
+        QVERIFY(startArchive());
         folder = root->path() + QStringLiteral("/store");
         QVERIFY(QDir().mkpath(folder));
-        archive = std::make_unique<FakeArchive>();
-        QVERIFY(archive->listen());
-        archive->setDays({{QStringLiteral("20170315"), QStringLiteral("Day"),
-                           QStringLiteral("https://example.com"), QStringLiteral("/p.jpg")}});
+        archive->setDays({archivedDay});
         archive->setResource(QStringLiteral("/p.jpg"), TestPictures::solid(Qt::green));
-        ArchiveSettings settings;
-        settings.archiveOrigin = archive->origin();
-        settings.pictureOrigin = archive->origin();
-        manager = std::make_unique<BingPictureManager>(client, backend, settings);
         backend.attached = {{QStringLiteral("screen"), {0, 0, 640, 480}}};
         backend.calls.clear();
     }
-    void cleanup()
-    {
-        manager.reset();
-        archive.reset();
-        root.reset();
-    }
+    void cleanup() { stopArchive(); }
 
     void folders_data()
     {
@@ -136,12 +108,12 @@ private slots:
         QFETCH(bool, namesAFile);
         QCOMPARE(StorageNames::isNamePart(text), namesAFile);
         QVERIFY(QDir().mkpath(folder + QStringLiteral("/2017-03-15_US")));
-        const QMap<QString, QByteArray> before = tree(root->path());
+        const QMap<QString, QByteArray> before = hashes(root->path());
 
         manager->fetchWallpaper(folder, 0, text);
 
         QCOMPARE(archive->requests().isEmpty(), !namesAFile);
-        QMap<QString, QByteArray> after = tree(root->path());
+        QMap<QString, QByteArray> after = hashes(root->path());
         // What a text that names a file stores, directly in the folder.
         for (const QString &ext : {QStringLiteral(".jpg"), QStringLiteral(".json")})
             after.remove(QStringLiteral("store/") +
@@ -151,9 +123,10 @@ private slots:
         QCOMPARE(after, before);
     }
 
-    // A text that names no file is never a stored day, even with a picture and an info file
-    // planted where the name leads: nothing is read from them and nothing is applied.
-    void datesFromPreferences_data() { names(); }
+    // A text that is no day ("yyyy-MM-dd", a real date) is never a stored day, even with a
+    // picture and an info file planted where the name leads: nothing is read from them and
+    // nothing is applied. A remembered "<font size=7>HUGE" once became the desktop picture.
+    void datesFromPreferences_data() { names(true); }
     void datesFromPreferences()
     {
         QFETCH(QString, text);
@@ -174,6 +147,90 @@ private slots:
         manager->setWallpaper(folder, text, QString());
         QTRY_VERIFY(manager->wallpaperApplier().isIdle());
         QCOMPARE(backend.calls.size(), namesAFile ? 1 : 0);
+    }
+
+    // A link planted at a final name of the day, whatever it leads to, is neither replaced
+    // nor written through: that file of the day is skipped (and told under the archive's
+    // debug category), the day's other file is stored, and nothing outside the folder
+    // changes or appears. A dangling link at the picture once made a file outside.
+    void linksAtTheDaysNamesAreLeftAlone_data()
+    {
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("target");
+        for (const char *extension : {".json", ".jpg"}) {
+            const char *file = extension[2] == 's' ? "info file" : "picture";
+            QTest::addRow("%s: dangling link", file)
+                << QString::fromLatin1(extension) << QStringLiteral("outside/not-there");
+            QTest::addRow("%s: link to a file outside", file)
+                << QString::fromLatin1(extension) << QStringLiteral("outside/user.jpg");
+            QTest::addRow("%s: link to a folder", file)
+                << QString::fromLatin1(extension) << QStringLiteral("outside/folder");
+        }
+    }
+    void linksAtTheDaysNamesAreLeftAlone()
+    {
+        QFETCH(QString, extension);
+        QFETCH(QString, target);
+        writeFile(root->path() + QStringLiteral("/outside/user.jpg"), "the user's own picture");
+        QVERIFY(QDir().mkpath(root->path() + QStringLiteral("/outside/folder")));
+        const QString day = QStringLiteral("2017-03-15");
+        const QString link = BingPictureManager::wallpaperFilePath(folder, day, {}, extension);
+        QVERIFY(QFile::link(root->path() + u'/' + target, link));
+        QMap<QString, QByteArray> expected = hashes(root->path());
+        const bool pictureLinked = extension == u".jpg";
+        const QString other = pictureLinked ? BingPictureManager::infoFilePath(folder, day, {})
+                                            : BingPictureManager::imageFilePath(folder, day, {});
+        QLoggingCategory::setFilterRules(QStringLiteral("lumivale.archive.debug=true"));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("link.*skipped")));
+
+        manager->fetchWallpaper(folder, 0, QString());
+
+        QLoggingCategory::setFilterRules({});
+        // The picture is not even asked for when its name is taken.
+        QCOMPARE(archive->requestsFor(QStringLiteral("/p.jpg")).size(), pictureLinked ? 0 : 1);
+        expected.insert(QStringLiteral("store/") + QFileInfo(other).fileName(),
+                        hash(pictureLinked ? FakeArchive::answerFor(archivedDay)
+                                           : TestPictures::solid(Qt::green)));
+        QCOMPARE(hashes(root->path()), expected);
+    }
+
+    // What appears at the final name while a day's file is written (a link planted then,
+    // another program's file) stays: the file is not given that name, and nothing is left.
+    void aNameTakenMeanwhileIsNotReplaced_data()
+    {
+        QTest::addColumn<QString>("taker");
+        QTest::newRow("a file") << QStringLiteral("file");
+        QTest::newRow("a dangling link") << QStringLiteral("outside/not-there");
+        QTest::newRow("a link to a file outside") << QStringLiteral("outside/user.jpg");
+        QTest::newRow("a link to a folder") << QStringLiteral("outside/folder");
+        QTest::newRow("a folder") << QStringLiteral("folder");
+    }
+    void aNameTakenMeanwhileIsNotReplaced()
+    {
+        QFETCH(QString, taker);
+        writeFile(root->path() + QStringLiteral("/outside/user.jpg"), "the user's own picture");
+        QVERIFY(QDir().mkpath(root->path() + QStringLiteral("/outside/folder")));
+        const QString name = folder + QStringLiteral("/2017-03-15.jpg");
+        StagedFile file(name);
+        QVERIFY(file.open());
+        QVERIFY(file.write(TestPictures::solid(Qt::green)));
+        QVERIFY(file.flush());
+        if (taker == u"file")
+            writeFile(name, "another program's");
+        else if (taker == u"folder")
+            QVERIFY(QDir().mkpath(name));
+        else
+            QVERIFY(QFile::link(root->path() + u'/' + taker, name));
+        QMap<QString, QByteArray> expected = hashes(root->path());
+        const QString temporary = file.temporaryPath();
+        // One that the sweep of stale temporary files knows as ours.
+        QVERIFY(StorageNames::isTemporaryName(QFileInfo(temporary).fileName()));
+        QVERIFY(expected.remove(QStringLiteral("store/") + QFileInfo(temporary).fileName()));
+
+        QCOMPARE(file.commit(), StagedFile::Commit::NameTaken);
+
+        QCOMPARE(hashes(root->path()), expected);
+        QVERIFY(!QFileInfo::exists(temporary));
     }
 
     void temporaryNames_data()
@@ -219,13 +276,13 @@ private slots:
         QVERIFY(QDir().mkpath(folder + QStringLiteral("/2017-03-18.jpg.FoLdEr")));
         // A link named like ours, to a file of the user's that looks stale.
         QVERIFY(QFile::link(outside, folder + QStringLiteral("/2017-03-19.jpg.LiNk00")));
-        QMap<QString, QByteArray> expected = tree(root->path());
+        QMap<QString, QByteArray> expected = hashes(root->path());
         for (const QString &name : stale)
             expected.remove(QStringLiteral("store/") + name);
 
         BingPictureManager::removeStaleTemporaryFiles(folder);
 
-        QCOMPARE(tree(root->path()), expected);
+        QCOMPARE(hashes(root->path()), expected);
     }
 };
 

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <chrono>
+
 #include <zlib.h>
 
 namespace {
@@ -168,6 +170,8 @@ struct FakeArchive::Connection
     qint64 trickleSent = 0;
     qint64 trickleStep = 1;
     QTimer *trickleTimer = nullptr;
+    // The log entry of the request being answered, until its answer has gone out (-1: none).
+    qsizetype answering = -1;
 
     ~Connection() { delete trickleTimer; }
 };
@@ -244,6 +248,46 @@ void FakeArchive::setFault(const QString &pathOrTarget, const Fault &fault)
 void FakeArchive::clearFaults()
 {
     faults.clear();
+}
+
+void FakeArchive::holdAfter(qsizetype count)
+{
+    answersBeforeHold = count;
+}
+
+void FakeArchive::release()
+{
+    answersBeforeHold = -1;
+    const QList<Held> waiting = std::exchange(held, {});
+    for (const Held &request : waiting) {
+        if (Connection *alive = find(request.socket))
+            answer(alive, request.logIndex, request.keepAlive);
+    }
+}
+
+void FakeArchive::clearRequests()
+{
+    log.clear();
+    held.clear();
+    for (Connection *connection : std::as_const(connections))
+        connection->answering = -1;
+}
+
+qint64 FakeArchive::clockNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void FakeArchive::noteAnswered(Connection *connection)
+{
+    if (connection->answering < 0 || connection->busy ||
+        (connection->socket && connection->socket->bytesToWrite() > 0))
+        return;
+    if (connection->answering < log.size())
+        log[connection->answering].answeredNs = clockNs();
+    connection->answering = -1;
 }
 
 QList<FakeArchive::Request> FakeArchive::requestsFor(const QString &path) const
@@ -335,7 +379,10 @@ void FakeArchive::onNewConnection()
         connections.append(connection);
         connect(socket, &QTcpSocket::readyRead, this,
                 [this, connection] { onReadyRead(connection); });
-        connect(socket, &QTcpSocket::bytesWritten, this, [this, connection] { pump(connection); });
+        connect(socket, &QTcpSocket::bytesWritten, this, [this, connection] {
+            pump(connection);
+            noteAnswered(connection);
+        });
         connect(socket, &QTcpSocket::disconnected, this, [this, connection] { drop(connection); });
     }
 }
@@ -369,6 +416,7 @@ void FakeArchive::handleNext(Connection *connection)
     const QUrl url(QStringLiteral("http://archive") + QString::fromLatin1(request.target));
     request.path = url.path();
     request.query = QUrlQuery(url);
+    request.receivedNs = clockNs();
     log.append(request);
 
     bool keepAlive = requestLine.value(2) == "HTTP/1.1";
@@ -379,6 +427,22 @@ void FakeArchive::handleNext(Connection *connection)
     }
 
     connection->busy = true;
+    if (answersBeforeHold == 0) {
+        held.append({connection->socket, log.size() - 1, keepAlive});
+        return;
+    }
+    if (answersBeforeHold > 0)
+        --answersBeforeHold;
+    answer(connection, log.size() - 1, keepAlive);
+}
+
+void FakeArchive::answer(Connection *connection, qsizetype logIndex, bool keepAlive)
+{
+    // An answer still going out when the next request is taken up (pipelining) counts as gone.
+    if (connection->answering >= 0 && connection->answering < log.size())
+        log[connection->answering].answeredNs = clockNs();
+    connection->answering = logIndex;
+    const Request request = log.value(logIndex);
     const Response response = respond(request);
     const std::optional<Fault> fault = faultFor(request);
     if (fault && fault->kind == FaultKind::DelayHeaders) {
@@ -651,6 +715,7 @@ void FakeArchive::trickle(Connection *connection)
 void FakeArchive::finishResponse(Connection *connection)
 {
     connection->busy = false;
+    noteAnswered(connection);
     if (!connection->keepAlive) {
         connection->socket->disconnectFromHost();
         return;

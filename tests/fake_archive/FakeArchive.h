@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QTcpServer>
@@ -55,6 +56,11 @@ public:
         QString path;
         QUrlQuery query;
         int connection = 0; // which TCP connection carried it, counted from 1
+        // The archive's own clock (the steady clock, which every process on the machine
+        // shares, in ns): when the request had arrived, and when the last byte of its answer
+        // had gone to the connection (0 while it has not, or when none went).
+        qint64 receivedNs = 0;
+        qint64 answeredNs = 0;
     };
 
     // A day the archive knows, for answers made from days.
@@ -93,9 +99,15 @@ public:
     void setFault(const QString &pathOrTarget, const Fault &fault);
     void clearFaults();
 
+    // Answers `count` more requests, then holds every later one unanswered (each still
+    // logged as it arrives) until release(); a negative count answers all.
+    void holdAfter(qsizetype count);
+    // Answers the held requests, in order, and holds no more.
+    void release();
+
     const QList<Request> &requests() const { return log; }
     QList<Request> requestsFor(const QString &path) const;
-    void clearRequests() { log.clear(); }
+    void clearRequests();
     // Connections a client holds open now.
     qsizetype openConnections() const { return connections.size(); }
 
@@ -141,9 +153,15 @@ private:
         QByteArray generatedTail = {}; // a generated picture ends with this
     };
 
+    // The steady clock in ns.
+    static qint64 clockNs();
+
     void onNewConnection();
     void onReadyRead(Connection *connection);
     void handleNext(Connection *connection);
+    void answer(Connection *connection, qsizetype logIndex, bool keepAlive);
+    // Notes the time the answer of the connection's request went out, once it all has.
+    void noteAnswered(Connection *connection);
     Response respond(const Request &request);
     std::optional<Fault> faultFor(const Request &request) const;
     void send(Connection *connection, const Response &response, bool keepAlive);
@@ -164,4 +182,12 @@ private:
     QList<Connection *> connections;
     int connectionsSeen = 0;
     int tricklesFinished = 0;
+    qsizetype answersBeforeHold = -1;
+    struct Held
+    {
+        QPointer<QTcpSocket> socket;
+        qsizetype logIndex;
+        bool keepAlive;
+    };
+    QList<Held> held;
 };

@@ -5,6 +5,11 @@
 //
 // Day 0 is today, day 1 yesterday and so on; idx -1 gives day 0 and indices past the last
 // day give the last, as the real archive does. Prints "origin http://127.0.0.1:PORT".
+// On standard input it takes, one a line, "clock" (it prints "clock FIRST LAST COUNT": when the
+// first request since the last reset arrived and when the last answer went out, in ns of the
+// steady clock every process of the machine shares, and how many requests there were), "log"
+// (a line "request RECEIVED ANSWERED TARGET" for each, then "end") and "reset" (forgets the
+// requests; prints "reset").
 // With --variants each made day is a photo-like picture in the archive's two sizes: the
 // standard 1920x1080 at /pictures/dayN_1920x1080.jpg and the large 3840x2160 at
 // /pictures/dayN_UHD.jpg (the answer's urlbase + "_UHD.jpg").
@@ -18,9 +23,11 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QSocketNotifier>
 #include <QUrl>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -135,5 +142,35 @@ int main(int argc, char *argv[])
     }
     std::printf("origin %s\n", qPrintable(archive.origin()));
     std::fflush(stdout);
+
+    QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&commands, &QSocketNotifier::activated, &app, [&] {
+        char line[64];
+        const ssize_t count = read(STDIN_FILENO, line, sizeof line - 1);
+        if (count <= 0) {
+            commands.setEnabled(false);
+            return;
+        }
+        const QByteArray command = QByteArray(line, count).trimmed();
+        if (command == "clock") {
+            qint64 first = 0, last = 0;
+            for (const FakeArchive::Request &request : archive.requests()) {
+                first = first == 0 ? request.receivedNs : std::min(first, request.receivedNs);
+                last = std::max(last, request.answeredNs);
+            }
+            std::printf("clock %lld %lld %lld\n", qlonglong(first), qlonglong(last),
+                        qlonglong(archive.requests().size()));
+        } else if (command == "log") {
+            // One line a request: when it arrived, when its answer went out, and its target.
+            for (const FakeArchive::Request &request : archive.requests())
+                std::printf("request %lld %lld %s\n", qlonglong(request.receivedNs),
+                            qlonglong(request.answeredNs), request.target.constData());
+            std::printf("end\n");
+        } else if (command == "reset") {
+            archive.clearRequests();
+            std::printf("reset\n");
+        }
+        std::fflush(stdout);
+    });
     return app.exec();
 }

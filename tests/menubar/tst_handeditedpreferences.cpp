@@ -198,15 +198,14 @@ private slots:
         writeFile(BingPictureManager::imageFilePath(store(), markup, QString()),
                   TestPictures::solid(Qt::blue));
 
-        QVERIFY(controller().jumpToDate(markup));
+        // Markup is no day: nothing is shown for it.
+        QVERIFY(!controller().jumpToDate(markup));
 
         auto *date = interface->popover().contentView()->findChild<QLabel *>(
             QStringLiteral("dateTextField"));
         QVERIFY(date);
         QCOMPARE(date->textFormat(), Qt::PlainText);
-        QCOMPARE(date->text(), markup);
-        // Shown whole, tag included, not as a large red "Planted".
-        QVERIFY(date->sizeHint().width() >= date->fontMetrics().horizontalAdvance(markup));
+        QVERIFY(date->text().isEmpty());
     }
 
     // Each pass starts by removing our own temporary files older than an hour.

@@ -591,8 +591,9 @@ void StatusBarViewControllerTest::unparsableRememberedDateKeepsNeighbours()
     previous->setEnabled(true);
     controller->previousDateString = QStringLiteral("kept");
 
-    QVERIFY(controller->jumpToDate(odd));
-    QCOMPARE(date->text(), odd);
+    // A text that is no "yyyy-MM-dd" day names no stored day, whatever file has its name.
+    QVERIFY(!controller->jumpToDate(odd));
+    QVERIFY(date->text().isEmpty());
     QVERIFY(previous->isEnabled());
     QVERIFY(!next->isEnabled());
     QCOMPARE(controller->previousDateString, QStringLiteral("kept"));
