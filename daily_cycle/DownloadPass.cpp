@@ -36,12 +36,11 @@ DownloadPass DownloadPass::forToday(const StoragePlace &place,
 void DownloadPass::run(BingPictureManager &manager, FetchReport &report) const
 {
     BingPictureManager::removeStaleTemporaryFiles(place.folder);
-    for (qsizetype index = first; index <= last; ++index) {
-        // Quitting stops the pass between two days.
-        if (QThread::currentThread()->isInterruptionRequested())
-            return;
-        const BingPictureManager::FetchOutcome outcome =
-            manager.fetchWallpaper(place.folder, index, place.region, options);
+    // Quitting stops the pass between two days; what has arrived by then is still kept.
+    const QList<BingPictureManager::FetchOutcome> outcomes =
+        manager.fetchWallpapers(place.folder, place.region, first, last, options,
+                                [] { return QThread::currentThread()->isInterruptionRequested(); });
+    for (const BingPictureManager::FetchOutcome &outcome : outcomes) {
         if (outcome.answered)
             ++report.answered;
         if (outcome.pictureStored)

@@ -20,8 +20,10 @@ public:
     static DownloadPass forToday(const StoragePlace &place,
                                  const QList<QSize> &screensInDevicePixels);
 
-    // Fetches the days in order into the place, telling `report` what it did. Blocks; stops
-    // between two days when the thread is asked to stop (quitting). Calls must not overlap.
+    // Fetches the days in order into the place, in one go (BingPictureManager::fetchWallpapers:
+    // the next transfer overlaps the check of the picture before, and the files are flushed
+    // together before they are named), telling `report` what it did. Blocks; stops between two
+    // days when the thread is asked to stop (quitting). Calls must not overlap.
     void run(BingPictureManager &manager, FetchReport &report) const;
 
     StoragePlace place;

@@ -11,7 +11,7 @@ namespace {
 // The decoded size of the check, in pixels a side.
 constexpr int checkedSide = 64;
 
-QByteArray tail(QIODevice &device, qint64 count)
+QByteArray lastBytes(QIODevice &device, qint64 count)
 {
     const qint64 size = device.size();
     if (size < count || !device.seek(size - count))
@@ -25,11 +25,11 @@ bool endsWhereItsFormatSays(QIODevice &device, const QByteArray &format, const Q
 {
     if (format == "jpeg") {
         // The end-of-image marker; entropy-coded data never holds FF D9.
-        return tail(device, 2) == QByteArrayView("\xFF\xD9", 2);
+        return lastBytes(device, 2) == QByteArrayView("\xFF\xD9", 2);
     }
     if (format == "png") {
         // The IEND chunk: no data, and always the same CRC.
-        return tail(device, 12) == QByteArrayView("\0\0\0\0IEND\xAE\x42\x60\x82", 12);
+        return lastBytes(device, 12) == QByteArrayView("\0\0\0\0IEND\xAE\x42\x60\x82", 12);
     }
     // WebP: "RIFF", the length of all that follows, "WEBP".
     return device.size() == qint64(qFromLittleEndian<quint32>(head.constData() + 4)) + 8;
