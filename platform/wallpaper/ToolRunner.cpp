@@ -4,12 +4,30 @@
 
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QThread>
+
+#include <langinfo.h>
+
+#include <cstring>
 
 namespace {
 
 constexpr std::chrono::milliseconds waitSlice{50};
+
+// We hand the tools UTF-8 and read UTF-8 back, while they convert their arguments and their
+// output to the locale's character set: without LANG (as minimal systems start) that is ASCII,
+// and gsettings prints "ü" as "?" while xfconf-query refuses it. Such a locale gets the
+// tools' UTF-8 one; a UTF-8 locale stays as it is, so a desktop program that a tool starts
+// keeps the user's language. C.UTF-8 is built into glibc.
+QProcessEnvironment toolEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0)
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    return environment;
+}
 
 } // namespace
 
@@ -26,6 +44,7 @@ ToolRunner::Result ToolRunner::run(const QString &program, const QStringList &ar
     QProcess process;
     process.setProgram(executable);
     process.setArguments(arguments);
+    process.setProcessEnvironment(toolEnvironment());
     process.setStandardInputFile(QProcess::nullDevice());
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.start();

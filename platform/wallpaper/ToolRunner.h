@@ -7,6 +7,8 @@
 #include <chrono>
 
 // Runs a desktop's command-line tool: an argument list, never a shell, bounded by a time-out.
+// Arguments go to the tool and its output comes back as UTF-8 whatever the user's locale: a
+// locale whose character set is not UTF-8 runs the tool under C.UTF-8.
 class ToolRunner
 {
 public:

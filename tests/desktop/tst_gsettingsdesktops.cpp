@@ -1,13 +1,17 @@
 // The gsettings desktops against real dconf on the session's private bus: what the backends
-// write is read back with the real gsettings.
+// write is read back with the real gsettings, also when the program runs without a locale.
 #include "PictureFolder.h"
+#include "ScopedNoLocale.h"
 #include "TestMain.h"
 #include "cinnamon/CinnamonWallpaperBackend.h"
 #include "common/GSettingsTool.h"
+#include "common/GVariantText.h"
 #include "gnome/GnomeWallpaperBackend.h"
 #include "mate/MateWallpaperBackend.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <QUrl>
 
 #include <memory>
@@ -50,6 +54,21 @@ QString expectedValue(const Key &key, const QString &picture)
 
 const QStringList desktops{QStringLiteral("GNOME"), QStringLiteral("Cinnamon"),
                            QStringLiteral("MATE")};
+
+// What dconf holds, read by gsettings under a UTF-8 locale of its own: a check of the written
+// bytes that does not go through the program's reading.
+QString storedValue(const Key &key)
+{
+    QProcess get;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    get.setProcessEnvironment(environment);
+    get.start(QStringLiteral("gsettings"), {QStringLiteral("get"), key.schema, key.key});
+    if (!get.waitForFinished(10000) || get.exitCode() != 0)
+        return QStringLiteral("<absent>");
+    return GVariantText::parseString(QString::fromUtf8(get.readAllStandardOutput()))
+        .value_or(QStringLiteral("<not a string>"));
+}
 
 // Sets an environment variable for the life of the object.
 class ScopedEnvironment
@@ -115,16 +134,20 @@ void tst_GSettingsDesktops::setAndCheck(Desktop &target, const QString &picture)
 {
     QVERIFY(!picture.isEmpty());
     QVERIFY(target.backend->setPicture(screen, picture));
-    for (const Key &key : std::as_const(target.keys))
+    for (const Key &key : std::as_const(target.keys)) {
+        // What the program reads back, and what dconf holds: the path's own UTF-8.
         QCOMPARE(
             GSettingsTool::stringValue(key.schema, key.key).value_or(QStringLiteral("<absent>")),
             expectedValue(key, picture));
+        QCOMPARE(storedValue(key), expectedValue(key, picture));
+    }
 }
 
 void tst_GSettingsDesktops::pictureReachesEveryKey_data()
 {
     QTest::addColumn<QString>("desktop");
     QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("noLocale");
     // Names that break a value pasted into GVariant text, or change it.
     const QStringList names{
         QStringLiteral("plain.jpg"),
@@ -137,9 +160,19 @@ void tst_GSettingsDesktops::pictureReachesEveryKey_data()
         QStringLiteral("ünïcödé 日本.jpg"),
         QStringLiteral("'quoted all over'"),
     };
+    // Without a locale the tools speak ASCII unless told otherwise; these are the names that
+    // show it, in a folder whose own name does too.
+    const QStringList outsideAscii{
+        QStringLiteral("ünïcödé 日本.jpg"),
+        QStringLiteral("Bilder für Ünï/日本 und 😀 dazu.jpg"),
+    };
     for (const QString &name : desktops) {
         for (const QString &fileName : names)
-            QTest::addRow("%s: %s", qPrintable(name), qPrintable(fileName)) << name << fileName;
+            QTest::addRow("%s: %s", qPrintable(name), qPrintable(fileName))
+                << name << fileName << false;
+        for (const QString &fileName : outsideAscii)
+            QTest::addRow("%s, no locale: %s", qPrintable(name), qPrintable(fileName))
+                << name << fileName << true;
     }
 }
 
@@ -147,8 +180,16 @@ void tst_GSettingsDesktops::pictureReachesEveryKey()
 {
     QFETCH(QString, desktop);
     QFETCH(QString, fileName);
+    QFETCH(bool, noLocale);
+    QVERIFY(QDir(folder.path()).mkpath(QFileInfo(fileName).path()));
+    const QString picture = folder.picture(fileName, Qt::darkCyan);
     Desktop target = ::desktop(desktop);
-    setAndCheck(target, folder.picture(fileName, Qt::darkCyan));
+    std::optional<ScopedNoLocale> locale;
+    if (noLocale) {
+        locale.emplace();
+        QVERIFY(ScopedNoLocale::charactersAreNotUtf8());
+    }
+    setAndCheck(target, picture);
 }
 
 void tst_GSettingsDesktops::unusableFileChangesNothing_data()

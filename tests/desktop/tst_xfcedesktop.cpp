@@ -3,19 +3,26 @@
 #include "BingPictureManager.h"
 #include "DesktopPixels.h"
 #include "PictureFolder.h"
+#include "ScopedNoLocale.h"
 #include "ScopedPath.h"
 #include "TestMain.h"
 #include "xfce/XfceWallpaperBackend.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace {
 
-// Runs xfconf-query and gives its output, or absent when it fails.
+// Runs xfconf-query and gives its output, or absent when it fails. It runs under a UTF-8
+// locale of its own, so what it reads does not depend on the program's reading.
 std::optional<QString> xfconf(const QStringList &arguments)
 {
     QProcess query;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    query.setProcessEnvironment(environment);
     query.start(QStringLiteral("xfconf-query"), arguments);
     if (!query.waitForFinished(10000) || query.exitStatus() != QProcess::NormalExit ||
         query.exitCode() != 0)
@@ -54,6 +61,8 @@ private slots:
     void everyWorkspaceGetsThePicture();
     void unusableFileChangesNothing_data();
     void unusableFileChangesNothing();
+    void aPathOutsideAsciiUnderAnyLocale_data();
+    void aPathOutsideAsciiUnderAnyLocale();
     void missingToolFails();
     void managerSetsEveryMonitor();
     void rapidChangesEndWithTheLastOnEveryMonitor();
@@ -145,6 +154,36 @@ void tst_XfceDesktop::unusableFileChangesNothing()
         cyan);
     QVERIFY2(DesktopPixels::waitFor({{screens.at(0).geometry, Qt::cyan}}, &shown),
              qPrintable(shown));
+}
+
+void tst_XfceDesktop::aPathOutsideAsciiUnderAnyLocale_data()
+{
+    QTest::addColumn<bool>("noLocale");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("the session's locale") << false << QColor(Qt::darkBlue);
+    // xfconf-query refuses such an argument under an ASCII locale.
+    QTest::newRow("no locale") << true << QColor(Qt::darkRed);
+}
+
+void tst_XfceDesktop::aPathOutsideAsciiUnderAnyLocale()
+{
+    QFETCH(bool, noLocale);
+    QFETCH(QColor, colour);
+    const QString name = QStringLiteral("Bilder für Ünï/日本 %1.jpg").arg(colour.name());
+    QVERIFY(QDir(folder.path()).mkpath(QFileInfo(name).path()));
+    const QString picture = folder.picture(name, colour);
+    std::optional<ScopedNoLocale> locale;
+    if (noLocale) {
+        locale.emplace();
+        QVERIFY(ScopedNoLocale::charactersAreNotUtf8());
+    }
+    QVERIFY(XfceWallpaperBackend().setPicture(screens.at(0), picture));
+    locale.reset();
+    QCOMPARE(
+        desktopProperty(workspaceProperty(screens.at(0).name, 0, QStringLiteral("last-image"))),
+        picture);
+    QString shown;
+    QVERIFY2(DesktopPixels::waitFor({{screens.at(0).geometry, colour}}, &shown), qPrintable(shown));
 }
 
 void tst_XfceDesktop::missingToolFails()
