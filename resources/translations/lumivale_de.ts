@@ -140,12 +140,12 @@
 <context>
     <name>NewPictureNotifier</name>
     <message>
-        <source>A new picture</source>
-        <translation>Ein neues Bild</translation>
-    </message>
-    <message>
         <source>Show</source>
         <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>New picture for %1</source>
+        <translation>Neues Bild vom %1</translation>
     </message>
 </context>
 <context>

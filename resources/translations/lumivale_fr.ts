@@ -140,12 +140,12 @@
 <context>
     <name>NewPictureNotifier</name>
     <message>
-        <source>A new picture</source>
-        <translation>Une nouvelle image</translation>
-    </message>
-    <message>
         <source>Show</source>
         <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>New picture for %1</source>
+        <translation>Nouvelle image du %1</translation>
     </message>
 </context>
 <context>

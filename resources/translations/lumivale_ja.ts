@@ -140,12 +140,12 @@
 <context>
     <name>NewPictureNotifier</name>
     <message>
-        <source>A new picture</source>
-        <translation>新しい画像</translation>
-    </message>
-    <message>
         <source>Show</source>
         <translation>表示</translation>
+    </message>
+    <message>
+        <source>New picture for %1</source>
+        <translation>%1 の新しい画像</translation>
     </message>
 </context>
 <context>

@@ -140,12 +140,12 @@
 <context>
     <name>NewPictureNotifier</name>
     <message>
-        <source>A new picture</source>
-        <translation>Uma nova imagem</translation>
-    </message>
-    <message>
         <source>Show</source>
         <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>New picture for %1</source>
+        <translation>Nova imagem de %1</translation>
     </message>
 </context>
 <context>

@@ -140,12 +140,12 @@
 <context>
     <name>NewPictureNotifier</name>
     <message>
-        <source>A new picture</source>
-        <translation>新图片</translation>
-    </message>
-    <message>
         <source>Show</source>
         <translation>显示</translation>
+    </message>
+    <message>
+        <source>New picture for %1</source>
+        <translation>%1 的新图片</translation>
     </message>
 </context>
 <context>
