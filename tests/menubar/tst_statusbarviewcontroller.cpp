@@ -1067,7 +1067,8 @@ void StatusBarViewControllerTest::oldDaysGoToTheTrash()
     if (trashed) {
         SharedPreferences::setInt(Key::keepPicturesDays, 0);
         const QDate lapsed = today.addDays(-40);
-        storeDay(lapsed);
+        // A day of the store, picture and info file: a lone picture is the user's.
+        storeDay(lapsed, {}, "{}");
         SharedPreferences::setInt(Key::keepPicturesDays, 31);
         QTRY_VERIFY(!stored(lapsed));
         QVERIFY(stored(shown));
