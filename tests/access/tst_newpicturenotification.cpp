@@ -605,6 +605,8 @@ void NewPictureNotificationTest::aMisbehavingServerCostsNothing()
         QVERIFY(standIn.command("action 1 default"));
         QVERIFY(standIn.command("action 42 default"));
         QVERIFY(syncWithBus(bus.connection()));
+        qInfo("%s: the event loop's largest gap %lld ms", QTest::currentDataTag(),
+              qlonglong(gaps.largestGap()));
         QVERIFY2(
             gaps.largestGap() <= largestAllowedGap,
             qPrintable(
@@ -666,6 +668,7 @@ void NewPictureNotificationTest::onlyTheServersOwnSignalsCount()
     store.storeDay(QStringLiteral("2026-12-28"), QStringLiteral("Title"), QStringLiteral("A lake"));
     NotifierFixture::tell(notifier, QStringLiteral("2026-12-28"));
     QCOMPARE(standIn.nextNotification().value(u"replaces").toInt(-1), 0);
+    qInfo("the event loop's largest gap %lld ms", qlonglong(gaps.largestGap()));
     QVERIFY2(
         gaps.largestGap() <= largestAllowedGap,
         qPrintable(QStringLiteral("the event loop stood still for %1 ms").arg(gaps.largestGap())));
