@@ -27,6 +27,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <optional>
 
 using namespace std::chrono_literals;
 
@@ -451,19 +452,25 @@ private slots:
             QSKIP("needs root, to give the cleanup a user and trashes of its own");
 
         QTemporaryDir scene;
-        QTemporaryDir shared(QStringLiteral("/dev/shm/tst_picturecleanup-XXXXXX"));
         QVERIFY(scene.isValid());
-        QVERIFY(shared.isValid());
         const auto openToAll = [](const QString &path) {
             return ::chmod(QFile::encodeName(path).constData(), 0755) == 0;
         };
         QVERIFY(openToAll(scene.path()));
-        QVERIFY(openToAll(shared.path()));
+        // Another file system: the machine's tmpfs for shared memory.
+        std::optional<QTemporaryDir> shared;
+        if (where != Where::SameFileSystem) {
+            shared.emplace(QStringLiteral("/dev/shm/tst_picturecleanup-XXXXXX"));
+            if (!shared->isValid())
+                QSKIP("no /dev/shm to put a folder on another file system");
+            QVERIFY(openToAll(shared->path()));
+        }
         const QString picturesHome =
-            (where == Where::PicturesOnTmpfs ? shared : scene).path() + QStringLiteral("/Pictures");
+            (where == Where::PicturesOnTmpfs ? shared->path() : scene.path()) +
+            QStringLiteral("/Pictures");
         const QString pictures = picturesHome + QStringLiteral("/Lumivale");
         const QString dataHome =
-            (where == Where::DataOnTmpfs ? shared : scene).path() + QStringLiteral("/data");
+            (where == Where::DataOnTmpfs ? shared->path() : scene.path()) + QStringLiteral("/data");
         const QString home = scene.path() + QStringLiteral("/home");
         const QString working = scene.path() + QStringLiteral("/working");
         for (const QString &path : {pictures, dataHome, home, working})
