@@ -149,9 +149,12 @@ void MainInterface::followDailyCycle(DailyCycle &cycle)
     feedback->showStatus(cycle.scheduler().status());
     QObject::connect(&cycle.scheduler(), &DownloadScheduler::statusChanged, feedback,
                      &PopoverFeedback::showStatus);
-    // "Show" in the notification opens the popover, as a second start of the application does.
-    QObject::connect(&cycle.notifier(), &NewPictureNotifier::showRequested, feedback, [this] {
-        if (StatusBarView *statusBarView = appDelegate.statusBarView())
-            statusBarView->showPopover();
-    });
+    // "Show" in the notification shows the day it announced and opens the popover, as a second
+    // start of the application does.
+    QObject::connect(&cycle.notifier(), &NewPictureNotifier::showRequested, feedback,
+                     [this](const QString &date) {
+                         statusBarViewController->jumpToDate(date);
+                         if (StatusBarView *statusBarView = appDelegate.statusBarView())
+                             statusBarView->showPopover();
+                     });
 }

@@ -386,6 +386,12 @@ void NewPictureNotificationTest::aNewDayIsToldOnceAndShowOpensThePopover()
     QVERIFY(fixture->interface->delegate().statusBarView()->isPopoverOpen());
     QCOMPARE(showRequested.count(), 1);
     QCOMPARE(showRequested.first().first().toString(), DateText::fromDate(yesterday));
+    // The popover shows that day, not the one it showed before, and so does the desktop.
+    QCOMPARE(fixture->interface->controller().shownDay(), DateText::fromDate(yesterday));
+    ControllerFixture::waitForDesktop(fixture->interface->controller());
+    QCOMPARE(fixture->backend.calls.last().picture,
+             BingPictureManager::imageFilePath(fixture->folder.path(),
+                                               DateText::fromDate(yesterday), {}));
 
     dunstctl({QStringLiteral("close-all")});
     QTRY_COMPARE(history().size(), historyBefore + 1);

@@ -1051,6 +1051,8 @@ void StatusBarViewControllerTest::oldDaysGoToTheTrash()
     SharedPreferences::setInt(Key::keepPicturesDays, keepDays);
     controller->downloadWallpapers();
     waitForIdle();
+    // The moving runs off the main thread.
+    QTRY_VERIFY(cycle.retention().isIdle());
 
     QCOMPARE(stored(older), !trashed);
     QVERIFY(stored(shown));
