@@ -310,7 +310,8 @@ QByteArray FakeArchive::answerFor(const Day &day)
            ",\"enddate\":" + jsonString(end) + ",\"url\":" + jsonString(day.picturePath) +
            ",\"urlbase\":" + jsonString(base) + ",\"copyright\":" + jsonString(day.copyright) +
            ",\"copyrightlink\":" + jsonString(day.copyrightLink) +
-           ",\"title\":\"Info\",\"quiz\":\"/search?q=quiz\",\"wp\":true,\"hsh\":"
+           ",\"title\":" + jsonString(day.title.isEmpty() ? QStringLiteral("Info") : day.title) +
+           ",\"quiz\":\"/search?q=quiz\",\"wp\":true,\"hsh\":"
            "\"0f1e2d3c4b5a69788796a5b4c3d2e1f0\",\"drk\":1,\"top\":1,\"bot\":1,\"hs\":[]}],"
            "\"tooltips\":{\"loading\":\"Loading...\",\"previous\":\"Previous image\","
            "\"next\":\"Next image\",\"walle\":\"This image is not available to download as "

@@ -70,6 +70,8 @@ public:
         QString copyright;
         QString copyrightLink;
         QString picturePath; // where the picture is served, e.g. "/pictures/day0.jpg"
+        // The day's headline; empty: the archive's placeholder "Info".
+        QString title = {};
     };
 
     explicit FakeArchive(QObject *parent = nullptr);

@@ -86,13 +86,22 @@ int main(int argc, char *argv[])
     FakeArchive archive;
     QList<FakeArchive::Day> days;
     const QDate today = QDate::currentDate();
+    // Headlines for the made-up days, as the archive gives each day one.
+    const QStringList headlines{QStringLiteral("Northern lights over the fjord"),
+                                QStringLiteral("Lavender fields in bloom"),
+                                QStringLiteral("Maple leaves by the temple"),
+                                QStringLiteral("Granite towers at dawn"),
+                                QStringLiteral("Snow on the high pastures"),
+                                QStringLiteral("A glacier lagoon at dusk"),
+                                QStringLiteral("A lake under the peaks"),
+                                QStringLiteral("Balloons over the valley")};
     const auto addDay = [&](const QString &name, const QString &title) {
         const int n = int(days.size());
         days.append({today.addDays(-n).toString(u"yyyyMMdd"),
                      QStringLiteral("%1, Somewhere (© Lumivale fake archive)").arg(title),
                      QStringLiteral("https://www.example.com/search?q=%1")
                          .arg(QString::fromLatin1(QUrl::toPercentEncoding(title))),
-                     QStringLiteral("/pictures/") + name});
+                     QStringLiteral("/pictures/") + name, headlines.at(n % headlines.size())});
         return days.last().picturePath;
     };
 
