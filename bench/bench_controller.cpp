@@ -8,7 +8,8 @@
 //                             [--rounds N] [--jumps N]
 //
 // Its last line gives the figures for the script that runs it:
-//   figures GAP_1MS GAP_10MS BARE_GAP_1MS BARE_GAP_10MS JUMP_MEDIAN JUMP_MAX   (all in ms)
+//   figures GAP_1MS GAP_10MS BARE_GAP_1MS BARE_GAP_10MS JUMP_MEDIAN JUMP_MAX JUMP_CPU_MAX
+// (all in ms; the last is the main thread's CPU time of the slowest jump by that measure).
 #include "ArchiveProcess.h"
 #include "BenchFigures.h"
 #include "DateText.h"
@@ -34,6 +35,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+
+#include <time.h>
 
 namespace {
 
@@ -105,6 +108,14 @@ void spin(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// The main thread's CPU time so far, in ms.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 QString backendName(WallpaperBackendChooser::Kind kind)
@@ -244,15 +255,18 @@ int main(int argc, char *argv[])
     }
 
     // Jumps between yesterday and today, each from a settled state, as a user's clicks are.
-    QList<double> jumpTimes;
+    // Wall time, and the main thread's own CPU time: on a busy machine the two part.
+    QList<double> jumpTimes, jumpCpuTimes;
     for (int n = 0; n < jumps; ++n) {
         QElapsedTimer jumpClock;
+        const double cpuBefore = threadCpuMs();
         jumpClock.start();
         if (n % 2 == 0)
             controller.previousDay(previous);
         else
             controller.nextDay(next);
         jumpTimes.append(double(jumpClock.nsecsElapsed()) / 1e6);
+        jumpCpuTimes.append(threadCpuMs() - cpuBefore);
         waitUntil(settled);
         spin(20);
     }
@@ -277,10 +291,14 @@ int main(int argc, char *argv[])
         std::printf("; bare tray over the same time: max %.1f ms", largest(bareCoarseGaps));
     std::printf("\n");
     std::sort(jumpTimes.begin(), jumpTimes.end());
+    std::sort(jumpCpuTimes.begin(), jumpCpuTimes.end());
     std::printf("  a jump (previous or next day) until it returns to the event loop: median "
-                "%.2f ms, max %.2f ms over %d jumps\n",
-                median(jumpTimes), jumpTimes.last(), jumps);
-    std::printf("figures %.2f %.2f %.2f %.2f %.2f %.2f\n", largest(gaps), largest(coarseGaps),
-                largest(bareGaps), largest(bareCoarseGaps), median(jumpTimes), jumpTimes.last());
+                "%.2f ms, max %.2f ms over %d jumps; the main thread's CPU time for it: median "
+                "%.2f ms, max %.2f ms\n",
+                median(jumpTimes), jumpTimes.last(), jumps, median(jumpCpuTimes),
+                jumpCpuTimes.last());
+    std::printf("figures %.2f %.2f %.2f %.2f %.2f %.2f %.2f\n", largest(gaps), largest(coarseGaps),
+                largest(bareGaps), largest(bareCoarseGaps), median(jumpTimes), jumpTimes.last(),
+                jumpCpuTimes.last());
     return 0;
 }
