@@ -10,7 +10,11 @@ namespace {
 
 const QString service = QStringLiteral("org.freedesktop.NetworkManager");
 const QString path = QStringLiteral("/org/freedesktop/NetworkManager");
+// The manager's interface: named like the service.
+const QString manager = service;
 const QString properties = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString changedSignal = QStringLiteral("PropertiesChanged");
+const char *const changedSlot = SLOT(propertiesChanged(QString, QVariantMap, QStringList));
 constexpr int readingTimeoutMs = 1000;
 
 // NMState grouped as reachability: unknown (unknown, asleep, connecting), disconnected
@@ -51,12 +55,10 @@ void NetworkManagerStatus::start()
     if (std::exchange(started, true) || !bus.isConnected())
         return;
     // Followed before it is read, so no change falls between the two.
-    bus.connect(service, path, properties, QStringLiteral("PropertiesChanged"),
-                {QStringLiteral("org.freedesktop.NetworkManager")}, QString(), this,
-                SLOT(propertiesChanged(QString, QVariantMap, QStringList)));
+    bus.connect(service, path, properties, changedSignal, {manager}, QString(), this, changedSlot);
     QDBusMessage getAll =
         QDBusMessage::createMethodCall(service, path, properties, QStringLiteral("GetAll"));
-    getAll << service;
+    getAll << manager;
     // A NetworkManager that is not running stays so: it is not ours to start.
     getAll.setAutoStartService(false);
     reading = new QDBusPendingCallWatcher(bus.asyncCall(getAll, readingTimeoutMs), this);
@@ -85,9 +87,8 @@ void NetworkManagerStatus::readingArrived()
     std::exchange(reading, nullptr)->deleteLater();
     if (reply.isError()) {
         // No NetworkManager: nothing is known, and nothing will be.
-        bus.disconnect(service, path, properties, QStringLiteral("PropertiesChanged"),
-                       {QStringLiteral("org.freedesktop.NetworkManager")}, QString(), this,
-                       SLOT(propertiesChanged(QString, QVariantMap, QStringList)));
+        bus.disconnect(service, path, properties, changedSignal, {manager}, QString(), this,
+                       changedSlot);
         return;
     }
     known = true;
@@ -101,7 +102,7 @@ void NetworkManagerStatus::propertiesChanged(const QString &interface, const QVa
                                              const QStringList &)
 {
     // Before the reading, a change is already in it.
-    if (!known || interface != service)
+    if (!known || interface != manager)
         return;
     const Reach wasReach = reachOf(state);
     const bool wasMetered = meteredOf(metered);
