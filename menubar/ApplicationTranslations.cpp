@@ -36,12 +36,14 @@ void removeInstalled(QCoreApplication &application)
 }
 
 // Loads a translation into a translator owned by the application and installs it; gives the
-// file it loaded, or an empty text. `directory` empty: `name` is the whole path.
+// file it loaded, or an empty text. `directory` empty: `name` is the whole path. The language
+// is already the one chosen, so only NAME.qm and NAME are tried, not NAME cut at each "_".
 QString installFile(QCoreApplication &application, const QString &name, const QString &directory)
 {
     auto *translator = new QTranslator(&application);
     translator->setObjectName(translatorName);
-    if (!translator->load(name, directory) || !QCoreApplication::installTranslator(translator)) {
+    if (!translator->load(name, directory, QStringLiteral("")) ||
+        !QCoreApplication::installTranslator(translator)) {
         delete translator;
         return {};
     }

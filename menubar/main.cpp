@@ -9,7 +9,7 @@
 #include "LogindSleepMonitor.h"
 #include "MainInterface.h"
 #include "NetworkHttpClient.h"
-#include "QtNetworkStatus.h"
+#include "NetworkManagerStatus.h"
 #include "StoredDayIndex.h"
 #include "SystemClock.h"
 #include "WindowActivationPolicy.h"
@@ -62,7 +62,7 @@ int main(int argc, char *argv[])
     DesktopWorkspace workspace;
     XdgAutostartLoginItems loginItems(Bundle::loginItemExecutablePath(Bundle::bundlePath()));
     // The moments beside the hourly timer: network, resume, the new day, the time zone.
-    QtNetworkStatus network;
+    NetworkManagerStatus network;
     LogindSleepMonitor sleep;
     LocalTimeZoneMonitor timeZone;
     SystemClock clock;

@@ -1,16 +1,17 @@
 #include "PictureFile.h"
 
 #include "PictureCheck.h"
+#include "PictureHeader.h"
 
+#include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 
 bool PictureFile::isUsable(const QString &path)
 {
+    // A folder, device or pipe under the name is no picture, and opening a pipe would wait.
     if (!QFileInfo(path).isFile())
         return false;
-    // The reader tries the format the name says first and looks at the content only when that
-    // fails, so a JPEG does not load every image plugin there is.
-    QImageReader reader(path);
-    return reader.canRead() && PictureCheck::isAcceptableSize(reader.size());
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) &&
+           PictureCheck::isAcceptableSize(PictureHeader::sizeOf(file));
 }

@@ -1,7 +1,11 @@
-// Build helper: renders an SVG icon to PNG pictures of the sizes given.
+// Build helper: renders an SVG icon to raw pictures of the sizes given: SIZE rows of SIZE
+// premultiplied RGBA pixels (one byte each, in that order), top row first, and nothing else.
+// The program makes its icon from them directly, with no image reader, which would list and
+// read every image plugin there is.
 //
-//   lumivale-render-icon SVG OUTPUT_FOLDER SIZE...      (writes OUTPUT_FOLDER/SIZE.png)
+//   lumivale-render-icon SVG OUTPUT_FOLDER SIZE...      (writes OUTPUT_FOLDER/SIZE.rgba)
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -32,8 +36,16 @@ int main(int argc, char *argv[])
         QPainter painter(&image);
         renderer.render(&painter);
         painter.end();
-        if (!image.save(args.at(2) + QLatin1Char('/') + size + QStringLiteral(".png")))
+        const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+        QFile file(args.at(2) + QLatin1Char('/') + size + QStringLiteral(".rgba"));
+        if (!file.open(QIODevice::WriteOnly))
             return 1;
+        const qint64 lineBytes = qint64(pixels) * 4;
+        for (int row = 0; row < pixels; ++row) {
+            const auto *line = reinterpret_cast<const char *>(rgba.constScanLine(row));
+            if (file.write(line, lineBytes) != lineBytes)
+                return 1;
+        }
     }
     return 0;
 }

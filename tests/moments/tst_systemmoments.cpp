@@ -1,8 +1,7 @@
-// The schedule's real sources on a private system bus: Qt's NetworkManager backend of
-// QNetworkInformation and the logind monitor, talking to stand-in services because no
-// NetworkManager or logind can run here (networkmanager_standin.cpp, login1_standin.cpp). The
-// controller, the schedule and the loopback archive are real. Runs inside
-// tests/desktop/harness/run-session systembus.
+// The schedule's real sources on a private system bus: the NetworkManager status and the logind
+// monitor, talking to stand-in services because no NetworkManager or logind can run here
+// (networkmanager_standin.cpp, login1_standin.cpp). The controller, the schedule and the
+// loopback archive are real. Runs inside tests/desktop/harness/run-session systembus.
 #include "DailyCycle.h"
 #include "DateText.h"
 #include "DownloadPasses.h"
@@ -10,7 +9,7 @@
 #include "LocalTimeZoneMonitor.h"
 #include "LogindSleepMonitor.h"
 #include "NetworkHttpClient.h"
-#include "QtNetworkStatus.h"
+#include "NetworkManagerStatus.h"
 #include "RecordingWallpaperBackend.h"
 #include "SharedPreferences.h"
 #include "StandInProcess.h"
@@ -23,7 +22,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QNetworkInformation>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -32,7 +30,6 @@
 #include <memory>
 
 using Key = SharedPreferences::Key;
-using Reachability = QNetworkInformation::Reachability;
 
 class SystemMomentsTest : public QObject
 {
@@ -44,8 +41,10 @@ private slots:
     void init();
     void cleanup();
 
-    void networkInformationReadsTheStandIn_data();
-    void networkInformationReadsTheStandIn();
+    void nothingKnownWithoutNetworkManager_data();
+    void nothingKnownWithoutNetworkManager();
+    void networkStatusReadsTheStandIn_data();
+    void networkStatusReadsTheStandIn();
     void networkBackAfterAnOfflineStart();
     void resumeRunsAPass();
     void meteredPassStoresAnswersOnly();
@@ -56,7 +55,7 @@ private:
 
     StandInProcess networkManager;
     StandInProcess login;
-    std::unique_ptr<QtNetworkStatus> network;
+    std::unique_ptr<NetworkManagerStatus> network;
     LogindSleepMonitor sleep;
     LocalTimeZoneMonitor timeZone;
     SystemClock clock;
@@ -77,17 +76,15 @@ void SystemMomentsTest::initTestCase()
     QVERIFY2(TestEnvironment::inPreparedSession(),
              "run inside tests/desktop/harness/run-session systembus");
     QVERIFY(!qEnvironmentVariableIsEmpty("DBUS_SYSTEM_BUS_ADDRESS"));
-    // Disconnected, on a metered device: what the backend reads when it loads.
+    // Disconnected, on a metered connection: what the first reading finds.
     QVERIFY(networkManager.start(QStringLiteral(LUMIVALE_NETWORKMANAGER_STANDIN),
                                  {QStringLiteral("20"), QStringLiteral("1")}));
     QVERIFY(login.start(QStringLiteral(LUMIVALE_LOGIN1_STANDIN)));
-    network = std::make_unique<QtNetworkStatus>();
+    network = std::make_unique<NetworkManagerStatus>();
+    // The first question waits for the reading that start() asked for.
+    network->start();
     QVERIFY(network->isKnown());
-    QNetworkInformation *information = QNetworkInformation::instance();
-    QCOMPARE(information->backendName(), QStringLiteral("networkmanager"));
-    QCOMPARE(information->reachability(), Reachability::Disconnected);
-    // Read from the device of the primary connection.
-    QVERIFY(information->isMetered());
+    QVERIFY(network->isMetered());
     QVERIFY(!network->isReachable());
     QVERIFY(folder.isValid());
 }
@@ -136,53 +133,83 @@ int SystemMomentsTest::files(const char *pattern) const
     return int(QDir(folder.path()).entryList({QLatin1String(pattern)}, QDir::Files).size());
 }
 
-void SystemMomentsTest::networkInformationReadsTheStandIn_data()
+void SystemMomentsTest::nothingKnownWithoutNetworkManager_data()
 {
-    QTest::addColumn<uint>("state");        // NMState
-    QTest::addColumn<uint>("connectivity"); // NMConnectivityState
-    QTest::addColumn<uint>("metered");      // NMMetered
-    QTest::addColumn<Reachability>("reachability");
-    QTest::addColumn<bool>("portal");
-    QTest::addColumn<bool>("isMetered");
-
-    // Each row's state differs from the one before, so its change is seen arriving.
-    QTest::newRow("connected globally")
-        << 70u << 4u << 2u << Reachability::Online << false << false;
-    QTest::newRow("behind a captive portal")
-        << 60u << 2u << 2u << Reachability::Site << true << false;
-    QTest::newRow("disconnected") << 20u << 1u << 2u << Reachability::Disconnected << false
-                                  << false;
-    QTest::newRow("connected, metered") << 70u << 4u << 1u << Reachability::Online << false << true;
-    QTest::newRow("connecting, guessed metered")
-        << 40u << 0u << 3u << Reachability::Unknown << false << true;
-    QTest::newRow("local only, guessed not metered")
-        << 50u << 3u << 4u << Reachability::Local << false << false;
+    QTest::addColumn<QString>("bus");
+    // The session bus is a real bus where no NetworkManager runs.
+    QTest::newRow("no NetworkManager on the bus") << QStringLiteral("session");
+    QTest::newRow("no system bus") << QString();
 }
 
-// The stand-in speaks what Qt's backend reads: the backend's readings follow its properties.
-void SystemMomentsTest::networkInformationReadsTheStandIn()
+// Nothing known: reachable as far as anyone can tell, not metered, and never a signal.
+void SystemMomentsTest::nothingKnownWithoutNetworkManager()
+{
+    QFETCH(QString, bus);
+    NetworkManagerStatus status(bus.isEmpty() ? QDBusConnection(QStringLiteral("none"))
+                                              : QDBusConnection::sessionBus());
+    QSignalSpy reachability(&status, &NetworkStatus::reachabilityChanged);
+    QSignalSpy metered(&status, &NetworkStatus::meteredChanged);
+    QVERIFY(!status.isKnown());
+    QVERIFY(status.isReachable());
+    QVERIFY(!status.isMetered());
+    QTest::qWait(200);
+    QVERIFY(!status.isKnown());
+    QCOMPARE(reachability.size(), 0);
+    QCOMPARE(metered.size(), 0);
+}
+
+void SystemMomentsTest::networkStatusReadsTheStandIn_data()
+{
+    QTest::addColumn<uint>("state");    // NMState
+    QTest::addColumn<uint>("metered");  // NMMetered
+    QTest::addColumn<bool>("together"); // both in one PropertiesChanged
+    QTest::addColumn<bool>("reachable");
+    QTest::addColumn<bool>("isMetered");
+
+    // Each row's state differs in reachability (unknown, disconnected, local, site, the
+    // internet) from the one before, so its change is seen arriving.
+    QTest::newRow("connected globally") << 70u << 2u << false << true << false;
+    QTest::newRow("behind a captive portal (site only)") << 60u << 2u << false << false << false;
+    QTest::newRow("disconnected") << 20u << 2u << false << false << false;
+    QTest::newRow("connected, metered") << 70u << 1u << false << true << true;
+    QTest::newRow("connecting, guessed metered") << 40u << 3u << false << false << true;
+    QTest::newRow("local only, guessed not metered") << 50u << 4u << false << false << false;
+    QTest::newRow("up on a metered connection, told at once") << 70u << 1u << true << true << true;
+    QTest::newRow("down and no longer metered, told at once")
+        << 20u << 2u << true << false << false;
+}
+
+// The readings follow the stand-in's properties, and each reachability signal comes with the
+// metering already taken: network-up starts a pass, which reads it.
+void SystemMomentsTest::networkStatusReadsTheStandIn()
 {
     QFETCH(uint, state);
-    QFETCH(uint, connectivity);
     QFETCH(uint, metered);
-    QFETCH(Reachability, reachability);
-    QFETCH(bool, portal);
+    QFETCH(bool, together);
+    QFETCH(bool, reachable);
     QFETCH(bool, isMetered);
-    QNetworkInformation *information = QNetworkInformation::instance();
+    QList<bool> meteredWhenTold;
+    const QMetaObject::Connection listening =
+        connect(network.get(), &NetworkStatus::reachabilityChanged, this,
+                [&] { meteredWhenTold.append(network->isMetered()); });
     QSignalSpy told(network.get(), &NetworkStatus::reachabilityChanged);
 
-    // The state last: once it is seen, the others were read before it.
-    networkManager.send("metered " + QByteArray::number(metered));
-    networkManager.send("connectivity " + QByteArray::number(connectivity));
-    networkManager.send("state " + QByteArray::number(state));
-    QTRY_COMPARE_WITH_TIMEOUT(information->reachability(), reachability, 10000);
+    if (together) {
+        networkManager.send("state " + QByteArray::number(state) + " metered " +
+                            QByteArray::number(metered));
+    } else {
+        // The state last: once it is seen, the metering was read before it.
+        networkManager.send("metered " + QByteArray::number(metered));
+        networkManager.send("state " + QByteArray::number(state));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, 10000);
+    disconnect(listening);
 
-    QCOMPARE(information->isBehindCaptivePortal(), portal);
-    QCOMPARE(information->isMetered(), isMetered);
     QCOMPARE(network->isMetered(), isMetered);
-    QCOMPARE(network->isReachable(), reachability == Reachability::Online);
+    QCOMPARE(network->isReachable(), reachable);
     QCOMPARE(told.size(), 1);
-    QCOMPARE(told.first().first().toBool(), reachability == Reachability::Online);
+    QCOMPARE(told.first().first().toBool(), reachable);
+    QCOMPARE(meteredWhenTold, QList<bool>{isMetered});
 }
 
 // An offline start: nothing listens at the archive's address and the network is down. The
@@ -192,8 +219,7 @@ void SystemMomentsTest::networkBackAfterAnOfflineStart()
 {
     networkManager.send("metered 2");
     networkManager.send("state 20");
-    QTRY_COMPARE_WITH_TIMEOUT(QNetworkInformation::instance()->reachability(),
-                              Reachability::Disconnected, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!network->isReachable(), 10000);
     QTcpServer probe;
     QVERIFY(probe.listen(QHostAddress::LocalHost));
     const quint16 port = probe.serverPort();
