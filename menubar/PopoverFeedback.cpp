@@ -5,7 +5,6 @@
 #include "PassRunner.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 PopoverFeedback::PopoverFeedback(const DayNavigator &daysIn, PassRunner &runnerIn,
                                  LoginItemService &loginItemsIn, QObject *parent)
@@ -50,13 +49,25 @@ void PopoverFeedback::notNow(QObject *)
     setWelcomeShown(false);
 }
 
+QString PopoverFeedback::hoursAndMinutes(const QLocale &locale)
+{
+    // The locale's short form, less its seconds (the C locale's has them) and what leads them.
+    const QString format = locale.timeFormat(QLocale::ShortFormat);
+    QString kept;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const bool separator = format.at(i) == u':' || format.at(i) == u'.';
+        if (separator && i + 1 < format.size() && format.at(i + 1) == u's')
+            continue;
+        if (format.at(i) != u's')
+            kept.append(format.at(i));
+    }
+    return kept.trimmed();
+}
+
 QString PopoverFeedback::statusText(const CycleStatus &status)
 {
     using Kind = CycleStatus::Kind;
-    // Hours and minutes as the user's locale writes them; the C locale's short form has seconds.
-    QString format = QLocale().timeFormat(QLocale::ShortFormat);
-    format.remove(QRegularExpression(QStringLiteral("[:.]?s{1,2}")));
-    const QString time = QLocale().toString(status.at.time(), format.trimmed());
+    const QString time = QLocale().toString(status.at.time(), hoursAndMinutes(QLocale()));
     switch (status.kind) {
     case Kind::Fetching:
         return tr("Fetching…");

@@ -3,6 +3,7 @@
 #include "CycleStatus.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -50,6 +51,8 @@ public:
 
     // The text of a status line.
     static QString statusText(const CycleStatus &status);
+    // How `locale` writes a time of day in hours and minutes.
+    static QString hoursAndMinutes(const QLocale &locale);
 
 signals:
     // What the feedback shows changed.

@@ -3,13 +3,18 @@
 #include "PreferenceKeys.h"
 
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace {
 
+// The user's own file, $XDG_CONFIG_HOME/Lumivale/Lumivale.conf, where the native format of
+// organisation and application "Lumivale" keeps it. Named outright, QSettings looks for no
+// system-wide files beside it: those would be checked again on every read.
 QSettings store()
 {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Lumivale"),
-                     QStringLiteral("Lumivale"));
+    return QSettings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                         QStringLiteral("/Lumivale/Lumivale.conf"),
+                     QSettings::IniFormat);
 }
 
 // The settings file holds text; a Bool written by us reads back as "true" or "false".
