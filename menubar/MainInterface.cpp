@@ -133,11 +133,21 @@ void MainInterface::releasePopoverView()
 
 void MainInterface::awakeFromNib()
 {
+    awakeStatusItem();
+    awakeController();
+}
+
+void MainInterface::awakeStatusItem()
+{
     // Asked before start-up stores anything.
-    const bool firstStart = FirstStart::isFirstStart();
+    firstStart = FirstStart::isFirstStart();
     appDelegate.awakeFromNib();
     // The icon's menu; a left click still opens and closes the popover.
     appDelegate.statusBarView()->item()->setContextMenu(popoverCommands->menu());
+}
+
+void MainInterface::awakeController()
+{
     statusBarViewController->awakeFromNib();
     if (firstStart)
         FirstStart::welcome(*popoverFeedback, *appDelegate.statusBarView());

@@ -31,6 +31,11 @@ public:
 
     // Start-up of each object: the tray icon, then the controller's daily cycle.
     void awakeFromNib();
+    // The same in two steps, for a start that shows the icon before anything else: the icon
+    // and its menu, then (at once or later) the controller's start and the first start's
+    // welcome.
+    void awakeStatusItem();
+    void awakeController();
     // Deletes the popover's widgets (and its preview) while it is closed; they are made again
     // when it next opens. Runs by itself a while after the popover closes.
     void releasePopoverView();
@@ -59,6 +64,8 @@ private:
     std::unique_ptr<StatusBarViewController> statusBarViewController;
     std::unique_ptr<PopoverFeedback> popoverFeedback;
     std::unique_ptr<ShownDayMarks> dayMarks;
+    // Whether this is the very first start, asked before start-up stores anything.
+    bool firstStart = false;
     AppDelegate appDelegate;
     std::unique_ptr<PopoverCommands> popoverCommands;
     std::unique_ptr<PopoverFocusKeeper> focusKeeper;

@@ -14,6 +14,7 @@
 #include "SystemClock.h"
 #include "WindowActivationPolicy.h"
 #include "XdgAutostartLoginItems.h"
+#include "chooser/LazyWallpaperBackend.h"
 #include "chooser/WallpaperBackendChooser.h"
 
 #include <QApplication>
@@ -56,8 +57,9 @@ int main(int argc, char *argv[])
     }
 
     NetworkHttpClient httpClient;
-    const std::unique_ptr<WallpaperBackend> wallpaperBackend =
-        WallpaperBackendChooser::create(SessionInfo::fromEnvironment());
+    // Chosen when the first picture is set: the session's bus names need not hold up the icon.
+    LazyWallpaperBackend wallpaperBackend(
+        [] { return WallpaperBackendChooser::create(SessionInfo::fromEnvironment()); });
     WindowActivationPolicy activationPolicy;
     DesktopWorkspace workspace;
     XdgAutostartLoginItems loginItems(Bundle::loginItemExecutablePath(Bundle::bundlePath()));
@@ -70,7 +72,7 @@ int main(int argc, char *argv[])
     DayMarks marks;
     StoredDayIndex storedDays;
 
-    MainInterface interface({httpClient, *wallpaperBackend, activationPolicy, workspace, loginItems,
+    MainInterface interface({httpClient, wallpaperBackend, activationPolicy, workspace, loginItems,
                              ArchiveSettings::fromBuild(), &network, &marks, &storedDays});
     StatusBarViewController &controller = interface.controller();
     DailyCycle cycle(controller, controller, controller.pictureManager(),
@@ -89,8 +91,13 @@ int main(int argc, char *argv[])
                      &HeapTrimmer::workEnded);
     QObject::connect(&interface.popover(), &Popover::contentReleased, &trimmer,
                      &HeapTrimmer::workEnded);
-    interface.awakeFromNib();
-    // Once the event loop runs: the icon first, then the network backend's plugin.
-    QTimer::singleShot(0, &network, [&network] { network.start(); });
+    // The icon first; once the event loop has sent it to the tray, the rest of the start: the
+    // remembered day and the first pass, then the moments' buses.
+    interface.awakeStatusItem();
+    QTimer::singleShot(0, &app, [&interface, &network, &sleep] {
+        interface.awakeController();
+        network.start();
+        sleep.start();
+    });
     return app.exec();
 }

@@ -1,7 +1,6 @@
 #include "LogindSleepMonitor.h"
 
-LogindSleepMonitor::LogindSleepMonitor(const QDBusConnection &bus, QObject *parent)
-    : SleepMonitor(parent)
+void LogindSleepMonitor::start(const QDBusConnection &bus)
 {
     QDBusConnection connection = bus;
     connection.connect(QStringLiteral("org.freedesktop.login1"),

@@ -5,15 +5,19 @@
 #include <QDBusConnection>
 
 // Resume from suspend as logind announces it on the system bus:
-// org.freedesktop.login1.Manager.PrepareForSleep(false). Without a system bus or logind no
-// signal comes; a logind that starts later is heard from then on.
+// org.freedesktop.login1.Manager.PrepareForSleep(false), from logind's own name only. Nothing is
+// heard before start(), which connects to the bus (a round trip the program's start need not
+// wait for). Without a system bus or logind no signal comes; a logind that starts later is
+// heard from then on.
 class LogindSleepMonitor final : public SleepMonitor
 {
     Q_OBJECT
 
 public:
-    explicit LogindSleepMonitor(const QDBusConnection &bus = QDBusConnection::systemBus(),
-                                QObject *parent = nullptr);
+    using SleepMonitor::SleepMonitor;
+
+    // Listens on `bus` from now on.
+    void start(const QDBusConnection &bus = QDBusConnection::systemBus());
 
 private slots:
     void prepareForSleep(bool sleeping);

@@ -46,22 +46,30 @@ bool meteredOf(uint value)
 
 } // namespace
 
-NetworkManagerStatus::NetworkManagerStatus(const QDBusConnection &busIn, QObject *parent)
-    : NetworkStatus(parent), bus(busIn)
+NetworkManagerStatus::NetworkManagerStatus(std::optional<QDBusConnection> busIn, QObject *parent)
+    : NetworkStatus(parent), bus(std::move(busIn))
 {}
+
+QDBusConnection &NetworkManagerStatus::connection()
+{
+    if (!bus)
+        bus = QDBusConnection::systemBus();
+    return *bus;
+}
 
 void NetworkManagerStatus::start()
 {
-    if (std::exchange(started, true) || !bus.isConnected())
+    if (std::exchange(started, true) || !connection().isConnected())
         return;
     // Followed before it is read, so no change falls between the two.
-    bus.connect(service, path, properties, changedSignal, {manager}, QString(), this, changedSlot);
+    connection().connect(service, path, properties, changedSignal, {manager}, QString(), this,
+                         changedSlot);
     QDBusMessage getAll =
         QDBusMessage::createMethodCall(service, path, properties, QStringLiteral("GetAll"));
     getAll << manager;
     // A NetworkManager that is not running stays so: it is not ours to start.
     getAll.setAutoStartService(false);
-    reading = new QDBusPendingCallWatcher(bus.asyncCall(getAll, readingTimeoutMs), this);
+    reading = new QDBusPendingCallWatcher(connection().asyncCall(getAll, readingTimeoutMs), this);
     connect(reading, &QDBusPendingCallWatcher::finished, this,
             &NetworkManagerStatus::readingArrived);
 }
@@ -87,8 +95,8 @@ void NetworkManagerStatus::readingArrived()
     std::exchange(reading, nullptr)->deleteLater();
     if (reply.isError()) {
         // No NetworkManager: nothing is known, and nothing will be.
-        bus.disconnect(service, path, properties, changedSignal, {manager}, QString(), this,
-                       changedSlot);
+        connection().disconnect(service, path, properties, changedSignal, {manager}, QString(),
+                                this, changedSlot);
         return;
     }
     known = true;

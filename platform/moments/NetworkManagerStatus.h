@@ -5,6 +5,8 @@
 #include <QDBusConnection>
 #include <QVariantMap>
 
+#include <optional>
+
 class QDBusPendingCallWatcher;
 
 // The network as NetworkManager reports it on the system bus: reachable while the manager's
@@ -22,7 +24,9 @@ class NetworkManagerStatus final : public NetworkStatus
     Q_OBJECT
 
 public:
-    explicit NetworkManagerStatus(const QDBusConnection &bus = QDBusConnection::systemBus(),
+    // Reads NetworkManager on `bus`; none: the system bus, connected only when it is first
+    // needed, so that making the status costs the start nothing.
+    explicit NetworkManagerStatus(std::optional<QDBusConnection> bus = std::nullopt,
                                   QObject *parent = nullptr);
 
     // Asks NetworkManager and starts following it; later calls do nothing.
@@ -41,7 +45,10 @@ private:
     // Waits for a reading asked for and not yet answered; asks first if nobody has.
     void settle() const;
 
-    QDBusConnection bus;
+    // The bus, connected on first use.
+    QDBusConnection &connection();
+
+    std::optional<QDBusConnection> bus;
     bool started = false;
     bool known = false;
     uint state = 0;   // NMState

@@ -80,6 +80,7 @@ void SystemMomentsTest::initTestCase()
     QVERIFY(networkManager.start(QStringLiteral(LUMIVALE_NETWORKMANAGER_STANDIN),
                                  {QStringLiteral("20"), QStringLiteral("1")}));
     QVERIFY(login.start(QStringLiteral(LUMIVALE_LOGIN1_STANDIN)));
+    sleep.start();
     network = std::make_unique<NetworkManagerStatus>();
     // The first question waits for the reading that start() asked for.
     network->start();

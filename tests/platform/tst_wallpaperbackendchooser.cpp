@@ -1,4 +1,6 @@
+#include "RecordingWallpaperBackend.h"
 #include "TestMain.h"
+#include "chooser/LazyWallpaperBackend.h"
 #include "chooser/WallpaperBackendChooser.h"
 
 #include "NullWallpaperBackend.h"
@@ -16,6 +18,9 @@
 
 #include <QTest>
 
+#include <QThread>
+
+#include <atomic>
 #include <functional>
 
 using Kind = WallpaperBackendChooser::Kind;
@@ -30,6 +35,7 @@ private slots:
     void fromEnvironmentSplitsTheDesktopList();
     void createMakesTheBackendOfEachKind_data();
     void createMakesTheBackendOfEachKind();
+    void aLazyBackendIsChosenOnceAtItsFirstUse();
 };
 
 namespace {
@@ -188,6 +194,44 @@ void TestWallpaperBackendChooser::createMakesTheBackendOfEachKind()
     const std::unique_ptr<WallpaperBackend> backend = WallpaperBackendChooser::create(kind);
     QVERIFY(backend);
     QVERIFY(isExpected(backend.get()));
+}
+
+// The program's backend is chosen when the first picture is set, not at start, once, whichever
+// thread asks first; every call then goes to it.
+void TestWallpaperBackendChooser::aLazyBackendIsChosenOnceAtItsFirstUse()
+{
+    std::atomic<int> made = 0;
+    RecordingWallpaperBackend *recording = nullptr;
+    LazyWallpaperBackend lazy([&made, &recording]() -> std::unique_ptr<WallpaperBackend> {
+        ++made;
+        auto backend = std::make_unique<RecordingWallpaperBackend>();
+        backend->attached = {{QStringLiteral("screen"), QRect(0, 0, 800, 600)}};
+        backend->lockScreenKind = WallpaperBackend::LockScreen::OwnPicture;
+        recording = backend.get();
+        return backend;
+    });
+    QCOMPARE(made.load(), 0);
+
+    // The applier's thread and the GUI thread may both ask first.
+    QThread *other = QThread::create([&lazy] { lazy.lockScreen(); });
+    other->start();
+    const QList<DesktopScreen> screens = lazy.screens();
+    QVERIFY(other->wait(5000));
+    delete other;
+    QCOMPARE(made.load(), 1);
+
+    QCOMPARE(screens.size(), 1);
+    QCOMPARE(lazy.beginJob(screens), screens);
+    QVERIFY(lazy.setPicture(screens.first(), QStringLiteral("/p/day.jpg")));
+    QCOMPARE(lazy.lockScreen(), WallpaperBackend::LockScreen::OwnPicture);
+    QVERIFY(lazy.setLockScreenPicture(QStringLiteral("/p/day.jpg")));
+    QCOMPARE(recording->calls.size(), 1);
+    QCOMPARE(recording->lockScreenPictures, QStringList{QStringLiteral("/p/day.jpg")});
+    QCOMPARE(made.load(), 1);
+
+    // A chooser that finds nothing leaves a backend that sets nothing.
+    LazyWallpaperBackend none([] { return std::unique_ptr<WallpaperBackend>(); });
+    QVERIFY(none.screens().isEmpty());
 }
 
 LUMIVALE_TEST_MAIN(TestWallpaperBackendChooser)
