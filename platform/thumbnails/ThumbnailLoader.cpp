@@ -3,6 +3,22 @@
 #include <QMetaObject>
 #include <QThread>
 
+namespace {
+
+// The thumbnail as it is drawn: fitted to the pixels shown, in the format the screen paints
+// fastest.
+QImage shownAt(const QImage &thumbnail, QSize shownPixels)
+{
+    QImage image =
+        thumbnail.size() == thumbnail.size().scaled(shownPixels, Qt::KeepAspectRatio)
+            ? thumbnail
+            : thumbnail.scaled(shownPixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                         : QImage::Format_RGB32);
+}
+
+} // namespace
+
 ThumbnailLoader::ThumbnailLoader(const ThumbnailCache &cache, int threads, QObject *parent)
     : QObject(parent), thumbnails(cache)
 {
@@ -17,17 +33,20 @@ ThumbnailLoader::~ThumbnailLoader()
     pool.waitForDone();
 }
 
-void ThumbnailLoader::request(const QString &picturePath, ThumbnailCache::Size size)
+void ThumbnailLoader::request(const QString &picturePath, ThumbnailCache::Size size,
+                              QSize shownPixels)
 {
     const Key key{picturePath, size};
     if (requests.contains(key))
         return;
     const Cancelled flag = std::make_shared<std::atomic<bool>>(false);
     requests.insert(key, flag);
-    pool.start([this, key, flag] {
+    pool.start([this, key, flag, shownPixels] {
         if (flag->load())
             return;
-        const ThumbnailCache::Thumbnail result = thumbnails.thumbnailFor(key.path, key.size);
+        ThumbnailCache::Thumbnail result = thumbnails.thumbnailFor(key.path, key.size);
+        if (!result.image.isNull() && !shownPixels.isEmpty())
+            result.image = shownAt(result.image, shownPixels);
         if (flag->load())
             return;
         // The destructor waits for this task, so `this` is alive here; the call is dropped if

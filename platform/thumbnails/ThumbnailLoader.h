@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QThreadPool>
 
@@ -31,8 +32,9 @@ public:
 
     // Asks for the thumbnail of `picturePath` at `size`; loaded() follows on this object's
     // thread, once, unless cancel() comes first. Asking again while it is asked for does
-    // nothing more.
-    void request(const QString &picturePath, ThumbnailCache::Size size);
+    // nothing more. With `shownPixels`, the image delivered is the thumbnail scaled to fit them
+    // (smoothly, on the pool's thread), so the view draws it as it is.
+    void request(const QString &picturePath, ThumbnailCache::Size size, QSize shownPixels = {});
     // Forgets the request: a fetch not started yet never starts, one running is not delivered.
     void cancel(const QString &picturePath, ThumbnailCache::Size size);
     void cancelAll();
