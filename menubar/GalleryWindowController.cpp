@@ -206,12 +206,12 @@ void GalleryWindowController::makeActions()
                 {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
                 &GalleryWindowController::showDay);
     favourite =
-        make("toggleFavourite", tr("Favourite"), tr("Marks this day as a favourite, or no longer"),
+        make("toggleFavourite", tr("Favourite"), tr("Marks this day as a favourite, or unmarks it"),
              GalleryIcons::Symbol::Favourite, {QKeySequence(Qt::Key_F)},
              &GalleryWindowController::toggleFavourite);
     favourite->setCheckable(true);
     hide = make("toggleHidden", tr("Hide"),
-                tr("Hides this day: the day steps and the automatic change pass over it"),
+                tr("Hides this day from the day steps and the automatic change, or shows it again"),
                 GalleryIcons::Symbol::Hide, {QKeySequence(Qt::Key_H)},
                 &GalleryWindowController::toggleHidden);
     hide->setCheckable(true);
