@@ -4,6 +4,7 @@
 // and folder of the HOME it runs in; run it in a private session (scripts/screenshots-gallery).
 //
 //   gallery-preview [--days N] [--favourite K] [--hidden K] [--shown K] [--select K]
+//                   [--size WIDTHxHEIGHT]
 //
 // K counts days back from the newest. The day steps, the desktop picture and the browser are
 // stand-ins (RecordingDayNavigator, RecordingWorkspace): what they would do is not shown here.
@@ -45,7 +46,10 @@ int main(int argc, char *argv[])
                                    QStringLiteral("K"), QStringLiteral("1"));
     const QCommandLineOption select(QStringLiteral("select"), QStringLiteral("the day selected"),
                                     QStringLiteral("K"), QStringLiteral("0"));
-    parser.addOptions({days, favourite, hidden, shown, select});
+    const QCommandLineOption size(QStringLiteral("size"),
+                                  QStringLiteral("the window's size, in device-independent pixels"),
+                                  QStringLiteral("WIDTHxHEIGHT"));
+    parser.addOptions({days, favourite, hidden, shown, select, size});
     parser.addHelpOption();
     parser.process(app);
 
@@ -77,6 +81,10 @@ int main(int argc, char *argv[])
 
     GalleryWindowController gallery({navigator, workspace, index, marks, thumbnails, policy,
                                      QStringLiteral("https://example.com")});
+    if (parser.isSet(size)) {
+        const QStringList sides = parser.value(size).split(QLatin1Char('x'));
+        gallery.window()->resize(sides.value(0).toInt(), sides.value(1).toInt());
+    }
     gallery.showWindow(nullptr);
     gallery.selectDay(DateText::toDate(dayBack(select)));
     QObject::connect(&gallery, &GalleryWindowController::windowClosed, &app, &QApplication::quit);
