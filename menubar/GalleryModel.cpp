@@ -54,6 +54,8 @@ GalleryModel::GalleryModel(StoredDayIndex &dayIndex, DayMarks &dayMarks,
       origin(archiveOrigin)
 {
     thumbnails.setMaxCost(defaultThumbnailBudget);
+    textReader.setMaxThreadCount(1);
+    textReader.setExpiryTimeout(ThumbnailLoader::threadExpiryMs);
     placeFolder = storedDays.folder();
     placeRegion = storedDays.region();
     days = filteredDays();
@@ -64,6 +66,8 @@ GalleryModel::GalleryModel(StoredDayIndex &dayIndex, DayMarks &dayMarks,
 
 GalleryModel::~GalleryModel()
 {
+    textReader.clear();
+    textReader.waitForDone();
     for (auto it = requested.cbegin(); it != requested.cend(); ++it)
         loader.cancel(it.key(), thumbnailSize);
 }
@@ -101,9 +105,13 @@ QVariant GalleryModel::data(const QModelIndex &modelIndex, int role) const
         return date;
     case TitleRole:
     case Qt::ToolTipRole:
-        return textOf(date).title;
+        if (const DayText *text = knownTextOf(date))
+            return text->title;
+        return {};
     case LinkRole:
-        return textOf(date).link;
+        if (const DayText *text = knownTextOf(date))
+            return text->link;
+        return {};
     case Qt::AccessibleTextRole:
         return accessibleTextOf(date);
     case PicturePathRole:
@@ -132,8 +140,8 @@ QString GalleryModel::accessibleTextOf(QDate date) const
 {
     const QString dateText = DateText::fromDate(date);
     QStringList parts{dateText};
-    if (const QString title = textOf(date).title; !title.isEmpty())
-        parts.append(title);
+    if (const DayText *text = knownTextOf(date); text && !text->title.isEmpty())
+        parts.append(text->title);
     if (dateText == shown)
         parts.append(tr("shown"));
     if (marks.isFavourite(dateText, placeRegion))
@@ -143,19 +151,70 @@ QString GalleryModel::accessibleTextOf(QDate date) const
     return parts.join(QStringLiteral(", "));
 }
 
-const GalleryModel::DayText &GalleryModel::textOf(QDate date) const
+GalleryModel::DayText GalleryModel::readText(const QString &folder, QDate date,
+                                             const QString &region, const QString &archiveOrigin)
 {
-    auto found = texts.find(date);
-    if (found != texts.end())
-        return found.value();
-    const InfoTexts info = infoTextsOf(
-        BingPictureManager::infoFilePath(placeFolder, DateText::fromDate(date), placeRegion));
+    const InfoTexts info =
+        infoTextsOf(BingPictureManager::infoFilePath(folder, DateText::fromDate(date), region));
     QString title = info.title;
     if (title.isEmpty())
         title = DayDescription::descriptionFor(info.copyright)
                     .section(QLatin1Char('\n'), 0, 0)
                     .trimmed();
-    return texts.insert(date, {title, DayDescription::infoLinkFor(info.link, origin)}).value();
+    return {title, DayDescription::infoLinkFor(info.link, archiveOrigin)};
+}
+
+const GalleryModel::DayText *GalleryModel::knownTextOf(QDate date) const
+{
+    const auto found = texts.constFind(date);
+    if (found != texts.cend())
+        return &found.value();
+    if (!textsPending.contains(date)) {
+        textsPending.insert(date);
+        // The rows a paint asks for go to the reader together, once the paint is done.
+        if (textsWanted.isEmpty())
+            QMetaObject::invokeMethod(const_cast<GalleryModel *>(this),
+                                      &GalleryModel::readWantedTexts, Qt::QueuedConnection);
+        textsWanted.append(date);
+    }
+    return nullptr;
+}
+
+void GalleryModel::readWantedTexts()
+{
+    if (textsWanted.isEmpty())
+        return;
+    const QList<QDate> dates = std::exchange(textsWanted, {});
+    textReader.start([this, dates, folder = placeFolder, region = placeRegion] {
+        QList<std::pair<QDate, DayText>> read;
+        for (QDate date : dates)
+            read.append({date, readText(folder, date, region, origin)});
+        // The destructor waits for this task, so `this` is alive here.
+        QMetaObject::invokeMethod(
+            this, [this, folder, region, read] { textsRead(folder, region, read); },
+            Qt::QueuedConnection);
+    });
+}
+
+void GalleryModel::textsRead(const QString &folder, const QString &region,
+                             const QList<std::pair<QDate, DayText>> &read)
+{
+    if (folder != placeFolder || region != placeRegion)
+        return;
+    for (const auto &[date, text] : read) {
+        // Asked for again since the texts were forgotten, or still wanted: either way, known.
+        if (!textsPending.remove(date))
+            continue;
+        texts.insert(date, text);
+        changedRow(date, {TitleRole, Qt::ToolTipRole, LinkRole, Qt::AccessibleTextRole});
+    }
+}
+
+QUrl GalleryModel::linkOf(QDate date) const
+{
+    if (const auto found = texts.constFind(date); found != texts.cend())
+        return found->link;
+    return readText(placeFolder, date, placeRegion, origin).link;
 }
 
 QString GalleryModel::picturePathOf(QDate date) const
@@ -221,6 +280,8 @@ void GalleryModel::releaseThumbnails()
     refused.clear();
     texts.clear();
     texts.squeeze();
+    textsPending.clear();
+    textsWanted.clear();
     requested.squeeze();
 }
 

@@ -9,9 +9,11 @@
 #include <QList>
 #include <QSet>
 #include <QSize>
+#include <QThreadPool>
 #include <QUrl>
 
 #include <optional>
+#include <utility>
 
 class DayMarks;
 class StoredDayIndex;
@@ -23,9 +25,10 @@ class ThumbnailLoader;
 //
 // It follows the index (a day stored or trashed appears or goes in place, the rest of the list
 // and its selection staying) and the marks. A day's title and thumbnail are read only when a
-// view asks for that row, so a folder of thousands of days opens at once; thumbnails come from
-// the loader, off the main thread, and are kept in a cache bounded in bytes, so only about
-// what is on screen is in memory. releaseThumbnails() gives all of it back.
+// view asks for that row, and off the main thread, so a folder of thousands of days opens at
+// once and scrolls without waiting for the disk: the row changes when they are in. Thumbnails
+// come from the loader and are kept in a cache bounded in bytes, so only about what is on
+// screen is in memory. releaseThumbnails() gives all of it back.
 //
 // Everything runs on the main thread.
 class GalleryModel : public QAbstractListModel
@@ -37,8 +40,8 @@ public:
     enum class ThumbnailState { Loading, Ready, Refused };
     enum Role {
         DateRole = Qt::UserRole + 1, // QDate
-        TitleRole,                   // the info file's title, else its first description line
-        LinkRole,                    // QUrl: the day's page, empty when it has none to open
+        TitleRole, // the info file's title, else its first description line; none while read
+        LinkRole,  // QUrl: the day's page, empty when it has none to open; none while read
         PicturePathRole,
         ThumbnailRole,      // QImage at the thumbnail size asked for; null while none
         ThumbnailStateRole, // ThumbnailState, as int
@@ -75,8 +78,8 @@ public:
     void releaseThumbnails();
     // The bytes the thumbnails kept cost at most, unless a screen needs more (keepRequestsFor).
     void setThumbnailBudget(qint64 bytes);
-    // About eight screens of the grid at the large size.
-    static constexpr qint64 defaultThumbnailBudget = qint64(24) << 20;
+    // About seven screens of the grid at scale 1, two at scale 2.
+    static constexpr qint64 defaultThumbnailBudget = qint64(12) << 20;
     qint64 thumbnailBytes() const { return thumbnails.totalCost(); }
     qsizetype requestsPending() const { return requested.size(); }
 
@@ -85,6 +88,8 @@ public:
     QDate dateAt(int row) const;
     QString regionShown() const;
     QString picturePathOf(QDate date) const;
+    // The day's page, read now when it is not known yet: for an action on that day.
+    QUrl linkOf(QDate date) const;
 
 private:
     struct DayText
@@ -100,7 +105,13 @@ private:
     void markChanged(const QString &date, const QString &region);
     void thumbnailLoaded(const QString &picturePath, ThumbnailCache::Size size,
                          const ThumbnailCache::Thumbnail &thumbnail);
-    const DayText &textOf(QDate date) const;
+    // The day's texts when they are read; nullptr while they are asked for.
+    const DayText *knownTextOf(QDate date) const;
+    static DayText readText(const QString &folder, QDate date, const QString &region,
+                            const QString &archiveOrigin);
+    void readWantedTexts();
+    void textsRead(const QString &folder, const QString &region,
+                   const QList<std::pair<QDate, DayText>> &read);
     QString accessibleTextOf(QDate date) const;
     void requestThumbnail(QDate date) const;
     void changedRow(QDate date, const QList<int> &roles);
@@ -129,4 +140,9 @@ private:
     // Requests made, by picture path.
     mutable QHash<QString, QDate> requested;
     mutable QHash<QDate, DayText> texts;
+    // Days whose texts are asked for, and the batch not handed to the reader yet.
+    mutable QSet<QDate> textsPending;
+    mutable QList<QDate> textsWanted;
+    // One thread reads the info files of a screen's new rows at a time.
+    QThreadPool textReader;
 };

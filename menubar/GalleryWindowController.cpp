@@ -308,7 +308,8 @@ void GalleryWindowController::updateActions()
         action->setEnabled(any);
     favourite->setChecked(any && current.data(GalleryModel::FavouriteRole).toBool());
     hide->setChecked(any && current.data(GalleryModel::HiddenRole).toBool());
-    page->setEnabled(any && !current.data(GalleryModel::LinkRole).toUrl().isEmpty());
+    page->setEnabled(
+        any && !galleryModel->linkOf(current.data(GalleryModel::DateRole).toDate()).isEmpty());
 }
 
 void GalleryWindowController::updateEmptyHint()
@@ -396,9 +397,10 @@ void GalleryWindowController::openInImageViewer(QObject *)
 
 void GalleryWindowController::openPage(QObject *)
 {
-    if (!ui)
+    const QDate date = selectedDay();
+    if (!date.isValid())
         return;
-    const QUrl link = ui->galleryView->currentIndex().data(GalleryModel::LinkRole).toUrl();
+    const QUrl link = galleryModel->linkOf(date);
     if (!link.isEmpty())
         services.workspace.openUrl(link);
 }

@@ -12,16 +12,19 @@
 #include <QHash>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QtEndian>
 
 #include <zlib.h>
 
+#include <filesystem>
+#include <system_error>
+
 namespace {
 
-constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-constexpr QFileDevice::Permissions ownerFolder = ownerOnly | QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions ownerFolder =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
 // The signature and the IHDR chunk, which comes first in every PNG.
 constexpr qsizetype headerEnd = 8 + 4 + 4 + 13 + 4;
@@ -264,6 +267,8 @@ bool ThumbnailCache::store(const Stamp &stamp, Size size, const QImage &thumbnai
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
+    // The middle setting: as small as the default's, in a third of its time or less.
+    writer.setQuality(50);
     if (!writer.write(thumbnail) || png.size() <= headerEnd)
         return false;
     // Qt writes long texts as compressed zTXt chunks, which GLib's check of a thumbnail does
@@ -273,11 +278,19 @@ bool ThumbnailCache::store(const Stamp &stamp, Size size, const QImage &thumbnai
                               textChunk("Thumb::Size", QByteArray::number(stamp.bytes)) +
                               textChunk("Software", "Lumivale"));
 
-    QSaveFile file(thumbnailPath(stamp.uri, size));
-    if (!file.open(QIODevice::WriteOnly))
+    // A temporary file beside the thumbnail, renamed over it: a reader sees the old file or the
+    // new one, never a part. Not synced to the disk as a saved document is: a thumbnail lost to
+    // a crash is made again, and a sync per thumbnail would cost a cold grid seconds.
+    const QString path = thumbnailPath(stamp.uri, size);
+    QTemporaryFile file(QFileInfo(path).path() + QStringLiteral("/.lumivale-XXXXXX.png"));
+    if (!file.open() || file.write(png) != png.size() || !file.flush())
         return false;
-    file.setPermissions(ownerOnly);
-    if (file.write(png) != png.size())
+    // Readable by the user alone, as QTemporaryFile makes it.
+    std::error_code failed;
+    std::filesystem::rename(QFile::encodeName(file.fileName()).toStdString(),
+                            QFile::encodeName(path).toStdString(), failed);
+    if (failed)
         return false;
-    return file.commit();
+    file.setAutoRemove(false);
+    return true;
 }

@@ -64,8 +64,8 @@ public:
     static QImage decodePicture(const QString &picturePath, Size size);
     // Stores `thumbnail` for the picture as it is now: a PNG whose Thumb::URI, Thumb::MTime,
     // Thumb::Size and Software are plain tEXt chunks (GLib reads no other kind), written to a
-    // temporary file beside it and renamed into place, readable by the user alone (folders
-    // 0700, file 0600). False when it could not be written.
+    // temporary file beside it and renamed over it, readable by the user alone (folders 0700,
+    // file 0600). False when it could not be written.
     bool store(const QString &picturePath, Size size, const QImage &thumbnail) const;
 
 private:

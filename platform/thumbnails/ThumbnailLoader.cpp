@@ -22,7 +22,8 @@ QImage shownAt(const QImage &thumbnail, QSize shownPixels)
 ThumbnailLoader::ThumbnailLoader(const ThumbnailCache &cache, int threads, QObject *parent)
     : QObject(parent), thumbnails(cache)
 {
-    pool.setMaxThreadCount(threads > 0 ? threads : QThread::idealThreadCount());
+    // One core is left to the thread that takes the results and paints them.
+    pool.setMaxThreadCount(threads > 0 ? threads : qMax(1, QThread::idealThreadCount() - 1));
     pool.setExpiryTimeout(threadExpiryMs);
 }
 

@@ -12,8 +12,8 @@
 #include <memory>
 
 // Fetches thumbnails from the cache, or makes them, off the main thread: a pool of one thread
-// per core, so a grid that opens on a cold cache fills using every core while its thread only
-// takes the results. Only what is asked for is fetched; a request cancelled before it starts
+// per core but one, so a grid that opens on a cold cache fills using every core while its thread
+// only takes the results. Only what is asked for is fetched; a request cancelled before it starts
 // costs nothing, so a view cancels what scrolled away.
 //
 // Used from one thread, the one it lives in; every result comes back to it.
@@ -22,7 +22,7 @@ class ThumbnailLoader : public QObject
     Q_OBJECT
 
 public:
-    // `threads`: how many fetch at once; 0 for one per core.
+    // `threads`: how many fetch at once; 0 for one per core but one.
     explicit ThumbnailLoader(const ThumbnailCache &cache, int threads = 0,
                              QObject *parent = nullptr);
     // Cancels what waits and waits for what runs; nothing is delivered afterwards.

@@ -87,6 +87,14 @@ private:
     QListView *view() const { return gallery->galleryView(); }
     GalleryModel *model() const { return gallery->model(); }
     QModelIndex rowFor(QDate date) const { return model()->index(model()->rowOf(date), 0); }
+    // The row's `role` once the day's info file has been read (off the main thread).
+    QVariant readRole(QDate date, int role) const
+    {
+        QVariant value;
+        if (!QTest::qWaitFor([&] { return (value = rowFor(date).data(role)).isValid(); }, 10000))
+            qWarning("no %d for %s", role, qPrintable(text(date)));
+        return value;
+    }
     QList<QDate> listed() const
     {
         QList<QDate> dates;
@@ -176,15 +184,15 @@ void GalleryWindowTest::titleElseFirstDescriptionLine()
     index->refresh();
     open();
 
-    QCOMPARE(rowFor(newest).data(GalleryModel::TitleRole).toString(), StoredDayFiles::titleFor(0));
-    QCOMPARE(rowFor(longAgo).data(GalleryModel::TitleRole).toString(),
+    QCOMPARE(readRole(newest, GalleryModel::TitleRole).toString(), StoredDayFiles::titleFor(0));
+    QCOMPARE(readRole(longAgo, GalleryModel::TitleRole).toString(),
              QStringLiteral("A day long ago"));
-    QCOMPARE(rowFor(untitled).data(GalleryModel::TitleRole).toString(), QStringLiteral("A lake"));
-    QCOMPARE(rowFor(untitled).data(GalleryModel::LinkRole).toUrl(),
+    QCOMPARE(readRole(untitled, GalleryModel::TitleRole).toString(), QStringLiteral("A lake"));
+    QCOMPARE(readRole(untitled, GalleryModel::LinkRole).toUrl(),
              QUrl(origin + QStringLiteral("/search?q=lake")));
-    QCOMPARE(rowFor(bare).data(GalleryModel::TitleRole).toString(), QString());
-    QCOMPARE(rowFor(bare).data(GalleryModel::LinkRole).toUrl(), QUrl());
-    QCOMPARE(rowFor(longAgo).data(Qt::ToolTipRole).toString(), QStringLiteral("A day long ago"));
+    QCOMPARE(readRole(bare, GalleryModel::TitleRole).toString(), QString());
+    QCOMPARE(readRole(bare, GalleryModel::LinkRole).toUrl(), QUrl());
+    QCOMPARE(readRole(longAgo, Qt::ToolTipRole).toString(), QStringLiteral("A day long ago"));
 }
 
 void GalleryWindowTest::filter_data()
@@ -260,7 +268,7 @@ void GalleryWindowTest::daysComeAndGoWhileOpen()
                                    TestPictures::scenery({320, 180}, 5)}));
     QTRY_COMPARE_WITH_TIMEOUT(model()->rowOf(tomorrow), 0, 10000);
     QCOMPARE(inserted.size(), 1);
-    QCOMPARE(rowFor(tomorrow).data(GalleryModel::TitleRole).toString(),
+    QCOMPARE(readRole(tomorrow, GalleryModel::TitleRole).toString(),
              QStringLiteral("Tomorrow's day"));
 
     // The cleanup moves two older days to the trash.
@@ -562,11 +570,12 @@ void GalleryWindowTest::gridItemsAreNamedForScreenReaders()
     QCOMPARE(grid->childCount(), model()->rowCount());
     QAccessibleInterface *second = grid->child(1);
     QVERIFY(second);
-    QCOMPARE(second->text(QAccessible::Name),
-             QStringLiteral("%1, %2, favourite")
-                 .arg(text(newest.addDays(-1)), StoredDayFiles::titleFor(1)));
-    QCOMPARE(grid->child(0)->text(QAccessible::Name),
-             text(newest) + QStringLiteral(", ") + StoredDayFiles::titleFor(0));
+    // Named with the title once the info file is read.
+    QTRY_COMPARE(second->text(QAccessible::Name),
+                 QStringLiteral("%1, %2, favourite")
+                     .arg(text(newest.addDays(-1)), StoredDayFiles::titleFor(1)));
+    QTRY_COMPARE(grid->child(0)->text(QAccessible::Name),
+                 text(newest) + QStringLiteral(", ") + StoredDayFiles::titleFor(0));
     // The filter buttons are named and described.
     for (const char *name : {"allButton", "favouritesButton", "hiddenButton"}) {
         QAccessibleInterface *button = QAccessible::queryAccessibleInterface(
