@@ -4,12 +4,10 @@
 #include "DateText.h"
 #include "DayDescription.h"
 #include "DayMarks.h"
-#include "StorageNames.h"
 #include "StoredDayIndex.h"
 #include "ThumbnailLoader.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -12,7 +12,6 @@
 #include <QThreadPool>
 #include <QUrl>
 
-#include <optional>
 #include <utility>
 
 class DayMarks;
