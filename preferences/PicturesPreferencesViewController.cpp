@@ -14,6 +14,7 @@
 
 using Key = SharedPreferences::Key;
 using PictureSize = PicturePreferences::PictureSize;
+using ChangePicture = PicturePreferences::ChangePicture;
 
 PicturesPreferencesViewController::PicturesPreferencesViewController(LockScreen lockScreenKind,
                                                                      QObject *parent)
@@ -62,11 +63,14 @@ void PicturesPreferencesViewController::loadView()
     pictureSizeMenu = ui.pictureSizeMenu;
     keepPicturesPopUp = ui.keepPicturesPopUp;
     keepPicturesMenu = ui.keepPicturesMenu;
+    changePicturePopUp = ui.changePicturePopUp;
+    changePictureMenu = ui.changePictureMenu;
     lockScreenCheckButton = ui.lockScreenCheckButton;
     notifyCheckButton = ui.notifyCheckButton;
     meteredCheckButton = ui.meteredCheckButton;
     pictureSizePopUp->setPopUpMenu(pictureSizeMenu);
     keepPicturesPopUp->setPopUpMenu(keepPicturesMenu);
+    changePicturePopUp->setPopUpMenu(changePictureMenu);
 
     // Only reloadControls changes a box without storing anything.
     const auto connectCheckBox =
@@ -93,30 +97,45 @@ void PicturesPreferencesViewController::loadView()
 
 void PicturesPreferencesViewController::buildMenus()
 {
-    const QList<std::pair<PictureSize, QString>> sizes{
-        {PictureSize::Standard, tr("Standard (as the archive names it)")},
-        {PictureSize::Screen, tr("Match my largest screen")},
-        {PictureSize::Largest, tr("Largest available")},
+    using Choices = QList<std::pair<QString, QString>>; // stored value, title
+    const auto addChoices = [this](QMenu *menu, const Choices &choices,
+                                   void (PicturesPreferencesViewController::*action)(QObject *)) {
+        for (const auto &[value, title] : choices) {
+            auto *item = new MenuItem(title, menu);
+            item->value = value;
+            connect(item, &QAction::triggered, this,
+                    [this, item, action] { (this->*action)(item); });
+            menu->addAction(item);
+        }
     };
-    for (const auto &[size, title] : sizes) {
-        auto *item = new MenuItem(title, pictureSizeMenu);
-        item->value = PicturePreferences::textOf(size);
-        connect(item, &QAction::triggered, this, [this, item] { selectPictureSize(item); });
-        pictureSizeMenu->addAction(item);
-    }
 
-    const QList<std::pair<int, QString>> ages{
-        {0, tr("Forever")},
-        {31, tr("1 month")},
-        {92, tr("3 months")},
-        {366, tr("1 year")},
-    };
-    for (const auto &[days, title] : ages) {
-        auto *item = new MenuItem(title, keepPicturesMenu);
-        item->value = QString::number(days);
-        connect(item, &QAction::triggered, this, [this, item] { selectKeepPictures(item); });
-        keepPicturesMenu->addAction(item);
-    }
+    addChoices(pictureSizeMenu,
+               {
+                   {PicturePreferences::textOf(PictureSize::Standard),
+                    tr("Standard (as the archive names it)")},
+                   {PicturePreferences::textOf(PictureSize::Screen), tr("Match my largest screen")},
+                   {PicturePreferences::textOf(PictureSize::Largest), tr("Largest available")},
+               },
+               &PicturesPreferencesViewController::selectPictureSize);
+    addChoices(keepPicturesMenu,
+               {
+                   {QStringLiteral("0"), tr("Forever")},
+                   {QStringLiteral("31"), tr("1 month")},
+                   {QStringLiteral("92"), tr("3 months")},
+                   {QStringLiteral("366"), tr("1 year")},
+               },
+               &PicturesPreferencesViewController::selectKeepPictures);
+    addChoices(changePictureMenu,
+               {
+                   {PicturePreferences::textOf(ChangePicture::WithNewDay), tr("With each new day")},
+                   {PicturePreferences::textOf(ChangePicture::HourlyFromAll),
+                    tr("Every hour, from all pictures")},
+                   {PicturePreferences::textOf(ChangePicture::HourlyFromFavourites),
+                    tr("Every hour, from favourites")},
+                   {PicturePreferences::textOf(ChangePicture::DailyFromFavourites),
+                    tr("Every day, from favourites")},
+               },
+               &PicturesPreferencesViewController::selectChangePicture);
 }
 
 void PicturesPreferencesViewController::reloadControls()
@@ -125,6 +144,11 @@ void PicturesPreferencesViewController::reloadControls()
     pictureSizePopUp->selectItemWithValue(
         PicturePreferences::textOf(PicturePreferences::pictureSize()));
     keepPicturesPopUp->selectItemWithValue(QString::number(PicturePreferences::keepPicturesDays()));
+    changePicturePopUp->selectItemWithValue(
+        PicturePreferences::textOf(PicturePreferences::changePicture()));
+    // The label and the choice together: the button's own name would be the choice alone.
+    changePicturePopUp->setAccessibleName(
+        tr("Change the picture: %1").arg(changePicturePopUp->text()));
     lockScreenCheckButton->setCheckState(
         CheckBoxes::stateOf(SharedPreferences::boolValue(Key::willChangeLockScreen)));
     notifyCheckButton->setCheckState(
@@ -145,6 +169,13 @@ void PicturesPreferencesViewController::selectKeepPictures(QObject *sender)
     const auto *item = qobject_cast<MenuItem *>(sender);
     if (item && item->value)
         SharedPreferences::setInt(Key::keepPicturesDays, item->value->toInt());
+}
+
+void PicturesPreferencesViewController::selectChangePicture(QObject *sender)
+{
+    const auto *item = qobject_cast<MenuItem *>(sender);
+    if (item && item->value)
+        SharedPreferences::setString(Key::changePicture, *item->value);
 }
 
 void PicturesPreferencesViewController::toggleLockScreen(QObject *sender)

@@ -12,9 +12,10 @@ class PopUpButtonCell;
 class QCheckBox;
 class QMenu;
 
-// The Pictures pane: how large the pictures are, how long they are kept, the lock screen, the
-// new-picture notice and metered connections. Every change goes to the preferences store at
-// once; the pane follows changes made elsewhere (a reset on the General pane).
+// The Pictures pane: how large the pictures are, how long they are kept, how often another
+// stored picture is shown, the lock screen, the new-picture notice and metered connections. Every
+// change goes to the preferences store at once; the pane follows changes made elsewhere (a reset on
+// the General pane).
 class PicturesPreferencesViewController : public QObject, public PreferencePane
 {
     Q_OBJECT
@@ -39,6 +40,7 @@ public:
 public slots:
     void selectPictureSize(QObject *sender);
     void selectKeepPictures(QObject *sender);
+    void selectChangePicture(QObject *sender);
     void toggleLockScreen(QObject *sender);
     void toggleNotifyNewPicture(QObject *sender);
     void toggleDownloadOnMetered(QObject *sender);
@@ -60,6 +62,8 @@ private:
     QPointer<QMenu> pictureSizeMenu;
     QPointer<PopUpButtonCell> keepPicturesPopUp;
     QPointer<QMenu> keepPicturesMenu;
+    QPointer<PopUpButtonCell> changePicturePopUp;
+    QPointer<QMenu> changePictureMenu;
     QPointer<QCheckBox> lockScreenCheckButton;
     QPointer<QCheckBox> notifyCheckButton;
     QPointer<QCheckBox> meteredCheckButton;

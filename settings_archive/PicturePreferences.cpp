@@ -27,6 +27,39 @@ QString PicturePreferences::textOf(PictureSize size)
     return QStringLiteral("standard");
 }
 
+namespace {
+
+using ChangePicture = PicturePreferences::ChangePicture;
+
+// Each choice with its stored spelling; the first is the default.
+const std::pair<ChangePicture, const char16_t *> changeSpellings[] = {
+    {ChangePicture::WithNewDay, u"newDay"},
+    {ChangePicture::HourlyFromAll, u"hourlyAll"},
+    {ChangePicture::HourlyFromFavourites, u"hourlyFavourites"},
+    {ChangePicture::DailyFromFavourites, u"dailyFavourites"},
+};
+
+} // namespace
+
+PicturePreferences::ChangePicture PicturePreferences::changePicture()
+{
+    const QString stored = SharedPreferences::stringValue(Key::changePicture).value_or(QString());
+    for (const auto &[choice, spelling] : changeSpellings) {
+        if (stored == QStringView(spelling))
+            return choice;
+    }
+    return ChangePicture::WithNewDay;
+}
+
+QString PicturePreferences::textOf(ChangePicture choice)
+{
+    for (const auto &[known, spelling] : changeSpellings) {
+        if (known == choice)
+            return QString::fromUtf16(spelling);
+    }
+    return QString::fromUtf16(changeSpellings[0].second);
+}
+
 const QList<int> &PicturePreferences::keepPicturesChoices()
 {
     static const QList<int> choices{0, 31, 92, 366};

@@ -20,6 +20,19 @@ public:
     // The stored spelling of a size.
     static QString textOf(PictureSize size);
 
+    // How the desktop picture changes beside the automatic change to a new day.
+    enum class ChangePicture {
+        WithNewDay,           // "newDay": only with each new day, as without a shuffle
+        HourlyFromAll,        // "hourlyAll": every hour, another stored day
+        HourlyFromFavourites, // "hourlyFavourites": every hour, another favourite
+        DailyFromFavourites,  // "dailyFavourites": at each day's start, another favourite
+    };
+
+    // "ChangePicture"; a missing or unknown value reads as WithNewDay, which shuffles nothing.
+    static ChangePicture changePicture();
+    // The stored spelling of a choice.
+    static QString textOf(ChangePicture choice);
+
     // The offered ages, in days, after which pictures go to the trash; 0 keeps them for ever.
     static const QList<int> &keepPicturesChoices();
     // "KeepPicturesDays"; a value that is not one of the choices keeps pictures for ever.

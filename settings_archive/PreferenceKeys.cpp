@@ -36,6 +36,10 @@ const QList<PreferenceKey> &PreferenceKeys::all()
         {Key::keepPicturesDays, Type::Int, QStringLiteral("0 (for ever)"), std::nullopt,
          Pane::Pictures, true,
          QStringLiteral("days after which pictures go to the trash: 0, 31, 92 or 366")},
+        {Key::changePicture, Type::String, QStringLiteral("`newDay`"), std::nullopt, Pane::Pictures,
+         true,
+         QStringLiteral("`newDay`, `hourlyAll`, `hourlyFavourites` or `dailyFavourites`: another "
+                        "stored day every hour or every day")},
         {Key::willChangeLockScreen, Type::Bool, QStringLiteral("false"), std::nullopt,
          Pane::Pictures, true,
          QStringLiteral("also the lock screen, where the desktop has its own")},

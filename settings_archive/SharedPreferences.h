@@ -48,6 +48,7 @@ public:
         static inline const QString keepPicturesDays = QStringLiteral("KeepPicturesDays");
         static inline const QString willChangeLockScreen = QStringLiteral("WillChangeLockScreen");
         static inline const QString willNotifyNewPicture = QStringLiteral("WillNotifyNewPicture");
+        static inline const QString changePicture = QStringLiteral("ChangePicture");
     };
 
     // Fallbacks of the string keys; built once, on first use.

@@ -198,6 +198,18 @@
         <source>Downloads even when the connection is marked as metered</source>
         <translation>Lädt auch, wenn die Verbindung als getaktet markiert ist</translation>
     </message>
+    <message>
+        <source>&amp;Change the picture:</source>
+        <translation>Bild &amp;wechseln:</translation>
+    </message>
+    <message>
+        <source>Shows another stored picture, picked at random, every hour or every day</source>
+        <translation>Zeigt stündlich oder täglich ein anderes gespeichertes Bild, zufällig gewählt</translation>
+    </message>
+    <message>
+        <source>Change the picture</source>
+        <translation>Bild wechseln</translation>
+    </message>
 </context>
 <context>
     <name>PicturesPreferencesViewController</name>
@@ -240,6 +252,26 @@
     <message>
         <source>Lumivale cannot set this desktop&apos;s lock screen</source>
         <translation>Lumivale kann den Sperrbildschirm dieser Arbeitsumgebung nicht festlegen</translation>
+    </message>
+    <message>
+        <source>With each new day</source>
+        <translation>Mit jedem neuen Tag</translation>
+    </message>
+    <message>
+        <source>Every hour, from all pictures</source>
+        <translation>Stündlich, aus allen Bildern</translation>
+    </message>
+    <message>
+        <source>Every hour, from favourites</source>
+        <translation>Stündlich, aus den Favoriten</translation>
+    </message>
+    <message>
+        <source>Every day, from favourites</source>
+        <translation>Täglich, aus den Favoriten</translation>
+    </message>
+    <message>
+        <source>Change the picture: %1</source>
+        <translation>Bild wechseln: %1</translation>
     </message>
 </context>
 <context>

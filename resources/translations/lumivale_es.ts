@@ -198,6 +198,18 @@
         <source>Downloads even when the connection is marked as metered</source>
         <translation>Descarga incluso cuando la conexión está marcada como de uso medido</translation>
     </message>
+    <message>
+        <source>&amp;Change the picture:</source>
+        <translation>Cambiar la &amp;imagen:</translation>
+    </message>
+    <message>
+        <source>Shows another stored picture, picked at random, every hour or every day</source>
+        <translation>Muestra otra imagen guardada, elegida al azar, cada hora o cada día</translation>
+    </message>
+    <message>
+        <source>Change the picture</source>
+        <translation>Cambiar la imagen</translation>
+    </message>
 </context>
 <context>
     <name>PicturesPreferencesViewController</name>
@@ -240,6 +252,26 @@
     <message>
         <source>Lumivale cannot set this desktop&apos;s lock screen</source>
         <translation>Lumivale no puede establecer la pantalla de bloqueo de este escritorio</translation>
+    </message>
+    <message>
+        <source>With each new day</source>
+        <translation>Con cada día nuevo</translation>
+    </message>
+    <message>
+        <source>Every hour, from all pictures</source>
+        <translation>Cada hora, de todas las imágenes</translation>
+    </message>
+    <message>
+        <source>Every hour, from favourites</source>
+        <translation>Cada hora, de los favoritos</translation>
+    </message>
+    <message>
+        <source>Every day, from favourites</source>
+        <translation>Cada día, de los favoritos</translation>
+    </message>
+    <message>
+        <source>Change the picture: %1</source>
+        <translation>Cambiar la imagen: %1</translation>
     </message>
 </context>
 <context>

@@ -198,6 +198,18 @@
         <source>Downloads even when the connection is marked as metered</source>
         <translation>Télécharge même quand la connexion est indiquée comme limitée</translation>
     </message>
+    <message>
+        <source>&amp;Change the picture:</source>
+        <translation>Changer l’&amp;image :</translation>
+    </message>
+    <message>
+        <source>Shows another stored picture, picked at random, every hour or every day</source>
+        <translation>Affiche une autre image enregistrée, choisie au hasard, toutes les heures ou chaque jour</translation>
+    </message>
+    <message>
+        <source>Change the picture</source>
+        <translation>Changer l’image</translation>
+    </message>
 </context>
 <context>
     <name>PicturesPreferencesViewController</name>
@@ -240,6 +252,26 @@
     <message>
         <source>Lumivale cannot set this desktop&apos;s lock screen</source>
         <translation>Lumivale ne peut pas définir l’écran de verrouillage de ce bureau</translation>
+    </message>
+    <message>
+        <source>With each new day</source>
+        <translation>À chaque nouveau jour</translation>
+    </message>
+    <message>
+        <source>Every hour, from all pictures</source>
+        <translation>Toutes les heures, parmi toutes les images</translation>
+    </message>
+    <message>
+        <source>Every hour, from favourites</source>
+        <translation>Toutes les heures, parmi les favoris</translation>
+    </message>
+    <message>
+        <source>Every day, from favourites</source>
+        <translation>Chaque jour, parmi les favoris</translation>
+    </message>
+    <message>
+        <source>Change the picture: %1</source>
+        <translation>Changer l’image : %1</translation>
     </message>
 </context>
 <context>

@@ -198,6 +198,18 @@
         <source>Downloads even when the connection is marked as metered</source>
         <translation>従量制として設定された接続でもダウンロードします</translation>
     </message>
+    <message>
+        <source>&amp;Change the picture:</source>
+        <translation>画像の切り替え(&amp;C):</translation>
+    </message>
+    <message>
+        <source>Shows another stored picture, picked at random, every hour or every day</source>
+        <translation>保存済みの別の画像を、1時間ごとまたは1日ごとにランダムに表示します</translation>
+    </message>
+    <message>
+        <source>Change the picture</source>
+        <translation>画像の切り替え</translation>
+    </message>
 </context>
 <context>
     <name>PicturesPreferencesViewController</name>
@@ -240,6 +252,26 @@
     <message>
         <source>Lumivale cannot set this desktop&apos;s lock screen</source>
         <translation>Lumivale はこのデスクトップのロック画面を設定できません</translation>
+    </message>
+    <message>
+        <source>With each new day</source>
+        <translation>新しい日ごと</translation>
+    </message>
+    <message>
+        <source>Every hour, from all pictures</source>
+        <translation>1時間ごと、すべての画像から</translation>
+    </message>
+    <message>
+        <source>Every hour, from favourites</source>
+        <translation>1時間ごと、お気に入りから</translation>
+    </message>
+    <message>
+        <source>Every day, from favourites</source>
+        <translation>1日ごと、お気に入りから</translation>
+    </message>
+    <message>
+        <source>Change the picture: %1</source>
+        <translation>画像の切り替え: %1</translation>
     </message>
 </context>
 <context>

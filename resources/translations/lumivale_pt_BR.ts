@@ -198,6 +198,18 @@
         <source>Downloads even when the connection is marked as metered</source>
         <translation>Baixa mesmo quando a conexão está marcada como limitada</translation>
     </message>
+    <message>
+        <source>&amp;Change the picture:</source>
+        <translation>Trocar a &amp;imagem:</translation>
+    </message>
+    <message>
+        <source>Shows another stored picture, picked at random, every hour or every day</source>
+        <translation>Mostra outra imagem guardada, escolhida ao acaso, a cada hora ou a cada dia</translation>
+    </message>
+    <message>
+        <source>Change the picture</source>
+        <translation>Trocar a imagem</translation>
+    </message>
 </context>
 <context>
     <name>PicturesPreferencesViewController</name>
@@ -240,6 +252,26 @@
     <message>
         <source>Lumivale cannot set this desktop&apos;s lock screen</source>
         <translation>O Lumivale não pode definir a tela de bloqueio desta área de trabalho</translation>
+    </message>
+    <message>
+        <source>With each new day</source>
+        <translation>A cada novo dia</translation>
+    </message>
+    <message>
+        <source>Every hour, from all pictures</source>
+        <translation>A cada hora, de todas as imagens</translation>
+    </message>
+    <message>
+        <source>Every hour, from favourites</source>
+        <translation>A cada hora, dos favoritos</translation>
+    </message>
+    <message>
+        <source>Every day, from favourites</source>
+        <translation>A cada dia, dos favoritos</translation>
+    </message>
+    <message>
+        <source>Change the picture: %1</source>
+        <translation>Trocar a imagem: %1</translation>
     </message>
 </context>
 <context>

@@ -198,6 +198,18 @@
         <source>Downloads even when the connection is marked as metered</source>
         <translation>即使连接被标记为按流量计费也下载</translation>
     </message>
+    <message>
+        <source>&amp;Change the picture:</source>
+        <translation>更换图片(&amp;C):</translation>
+    </message>
+    <message>
+        <source>Shows another stored picture, picked at random, every hour or every day</source>
+        <translation>每小时或每天随机显示另一张已保存的图片</translation>
+    </message>
+    <message>
+        <source>Change the picture</source>
+        <translation>更换图片</translation>
+    </message>
 </context>
 <context>
     <name>PicturesPreferencesViewController</name>
@@ -240,6 +252,26 @@
     <message>
         <source>Lumivale cannot set this desktop&apos;s lock screen</source>
         <translation>Lumivale 无法设置此桌面的锁屏</translation>
+    </message>
+    <message>
+        <source>With each new day</source>
+        <translation>每逢新的一天</translation>
+    </message>
+    <message>
+        <source>Every hour, from all pictures</source>
+        <translation>每小时，从所有图片中</translation>
+    </message>
+    <message>
+        <source>Every hour, from favourites</source>
+        <translation>每小时，从收藏中</translation>
+    </message>
+    <message>
+        <source>Every day, from favourites</source>
+        <translation>每天，从收藏中</translation>
+    </message>
+    <message>
+        <source>Change the picture: %1</source>
+        <translation>更换图片: %1</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "TestMain.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QMenu>
 #include <QSettings>
 #include <QStyle>
@@ -123,6 +124,14 @@ private slots:
         QTest::newRow("1 month") << "keepPicturesPopUp" << 1 << Key::keepPicturesDays << "31";
         QTest::newRow("3 months") << "keepPicturesPopUp" << 2 << Key::keepPicturesDays << "92";
         QTest::newRow("1 year") << "keepPicturesPopUp" << 3 << Key::keepPicturesDays << "366";
+        QTest::newRow("with each new day")
+            << "changePicturePopUp" << 0 << Key::changePicture << "newDay";
+        QTest::newRow("every hour, from all pictures")
+            << "changePicturePopUp" << 1 << Key::changePicture << "hourlyAll";
+        QTest::newRow("every hour, from favourites")
+            << "changePicturePopUp" << 2 << Key::changePicture << "hourlyFavourites";
+        QTest::newRow("every day, from favourites")
+            << "changePicturePopUp" << 3 << Key::changePicture << "dailyFavourites";
     }
     void choosingAnItemStoresIt()
     {
@@ -139,6 +148,49 @@ private slots:
         emit button->menu()->triggered(item);
         QCOMPARE(stored(key), value);
         QCOMPARE(button->text(), item->text());
+    }
+
+    // "Change the picture" shows what the file holds, under a name that says what it is and
+    // what is chosen; a value it does not offer reads as the default, which shuffles nothing.
+    void changeThePictureShowsTheStoredChoice_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        const QString newDay = QStringLiteral("With each new day");
+        QTest::newRow("nothing stored") << QString() << newDay;
+        QTest::newRow("with each new day") << "newDay" << newDay;
+        QTest::newRow("every hour, from all") << "hourlyAll"
+                                              << "Every hour, from all pictures";
+        QTest::newRow("every hour, from favourites") << "hourlyFavourites"
+                                                     << "Every hour, from favourites";
+        QTest::newRow("every day, from favourites") << "dailyFavourites"
+                                                    << "Every day, from favourites";
+        QTest::newRow("another spelling") << "HourlyAll" << newDay;
+        QTest::newRow("empty") << "" << newDay;
+    }
+    void changeThePictureShowsTheStoredChoice()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        if (!stored.isNull()) {
+            QSettings file(settingsFile(), QSettings::IniFormat);
+            file.setValue(Key::changePicture, stored);
+        }
+
+        Pane pane;
+        auto *button = pane.control<PopUpButtonCell>("changePicturePopUp");
+        QCOMPARE(button->text(), shown);
+        QCOMPARE(button->accessibleName(), QStringLiteral("Change the picture: ") + shown);
+        QVERIFY(!button->accessibleDescription().isEmpty());
+        QCOMPARE(button->numberOfItems(), 4);
+        QCOMPARE(pane.view->findChild<QLabel *>(QStringLiteral("changePictureLabel"))->buddy(),
+                 button);
+
+        // A change made elsewhere shows at once, name and all.
+        SharedPreferences::setString(Key::changePicture, QStringLiteral("dailyFavourites"));
+        QCOMPARE(button->text(), QStringLiteral("Every day, from favourites"));
+        QCOMPARE(button->accessibleName(),
+                 QStringLiteral("Change the picture: Every day, from favourites"));
     }
 
     // Each box, changed in each way a person changes it.
@@ -208,8 +260,10 @@ private slots:
         Pane pane;
         pane.control<PopUpButtonCell>("pictureSizePopUp")->itemAtIndex(2)->trigger();
         pane.control<PopUpButtonCell>("keepPicturesPopUp")->itemAtIndex(3)->trigger();
+        pane.control<PopUpButtonCell>("changePicturePopUp")->itemAtIndex(1)->trigger();
         clickCheckBox(pane.control<QCheckBox>("notifyCheckButton"));
         QCOMPARE(stored(Key::pictureSize), QStringLiteral("largest"));
+        QCOMPARE(stored(Key::changePicture), QStringLiteral("hourlyAll"));
 
         SharedPreferences::removeAllPreferences();
 
@@ -217,6 +271,8 @@ private slots:
                  QStringLiteral("Standard (as the archive names it)"));
         QCOMPARE(pane.control<PopUpButtonCell>("keepPicturesPopUp")->text(),
                  QStringLiteral("Forever"));
+        QCOMPARE(pane.control<PopUpButtonCell>("changePicturePopUp")->text(),
+                 QStringLiteral("With each new day"));
         QVERIFY(!pane.control<QCheckBox>("notifyCheckButton")->isChecked());
         QVERIFY(QSettings(settingsFile(), QSettings::IniFormat).allKeys().isEmpty());
     }

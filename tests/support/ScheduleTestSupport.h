@@ -18,6 +18,17 @@
 #include <chrono>
 #include <memory>
 
+// A moment of a named zone's local time, as the clock is started at.
+inline QDateTime zoneTime(const char *zone, QDate date, QTime time)
+{
+    return QDateTime(date, time, QTimeZone(zone));
+}
+
+inline QDateTime berlinTime(QDate date, QTime time)
+{
+    return zoneTime("Europe/Berlin", date, time);
+}
+
 class ManualClock final : public ScheduleClock
 {
 public:
@@ -125,4 +136,14 @@ class StandInTimeZone final : public TimeZoneMonitor
 {
 public:
     void change() { emit timeZoneChanged(); }
+};
+
+// The clock and the stand-in moments of one run, made together.
+struct StandInMoments
+{
+    explicit StandInMoments(const QDateTime &start) : clock(start) {}
+
+    ManualClock clock;
+    StandInSleep sleep;
+    StandInTimeZone timeZone;
 };
