@@ -78,6 +78,17 @@ void StatusBarViewController::viewDidLoad()
 
 void StatusBarViewController::downloadWallpapers()
 {
+    queuePass(false, {});
+}
+
+void StatusBarViewController::refresh(std::function<void(const FetchReport &)> finished)
+{
+    queuePass(true, std::move(finished));
+}
+
+void StatusBarViewController::queuePass(bool whateverTheSwitch,
+                                        std::function<void(const FetchReport &)> finished)
+{
     auto report = std::make_shared<FetchReport>();
     report->downloadPass = true;
     // Whether the pass got past its first step, for its last one.
@@ -85,10 +96,10 @@ void StatusBarViewController::downloadWallpapers()
     ++waitingPasses;
     emit downloadQueued();
     queue.submit(
-        [this, downloading, report]() -> SerialWorkQueue::Blocking {
+        [this, downloading, report, whateverTheSwitch]() -> SerialWorkQueue::Blocking {
             --waitingPasses;
             passRunning = true;
-            if (!SharedPreferences::boolValue(Key::willAutoDownloadNewImages))
+            if (!whateverTheSwitch && !SharedPreferences::boolValue(Key::willAutoDownloadNewImages))
                 return {};
             *downloading = true;
             const auto place = StoragePlace::current();
@@ -99,7 +110,7 @@ void StatusBarViewController::downloadWallpapers()
                                                   metered, AttachedScreens::devicePixelSizes()),
                          report);
         },
-        [this, downloading, report] {
+        [this, downloading, report, finished = std::move(finished)] {
             bool jumped = false;
             if (*downloading && SharedPreferences::boolValue(Key::willAutoChangeWallpaper))
                 jumped = jumpToDate(DateText::fromDate(DateText::today()));
@@ -108,6 +119,8 @@ void StatusBarViewController::downloadWallpapers()
                 refreshNeighbours();
             passRunning = false;
             emit fetchFinished(*report);
+            if (finished)
+                finished(*report);
         });
 }
 

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -77,6 +78,9 @@ public:
     void awakeFromNib();
     // Queues a download pass; the hourly timer calls it.
     void downloadWallpapers() override;
+    // Queues a download pass that runs whatever "WillAutoDownloadNewImages" says, as a user who
+    // asks for one expects; `finished` gets its report once it has ended (after fetchFinished).
+    void refresh(std::function<void(const FetchReport &)> finished);
 
     void logoClicked(QObject *sender);
     void previousDay(QObject *sender);
@@ -121,6 +125,7 @@ signals:
     void downloadQueued();
 
 private:
+    void queuePass(bool whateverTheSwitch, std::function<void(const FetchReport &)> finished);
     // Tells that `pass` starts and hands back its blocking part, which fills `report`.
     SerialWorkQueue::Blocking fetch(const DownloadPass &pass,
                                     const std::shared_ptr<FetchReport> &report);
