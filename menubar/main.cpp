@@ -1,14 +1,18 @@
+#include "ApplicationActions.h"
 #include "ApplicationService.h"
 #include "ApplicationTranslations.h"
 #include "Bundle.h"
 #include "DailyCycle.h"
+#include "DayMarks.h"
 #include "DesktopWorkspace.h"
 #include "HeapTrimmer.h"
 #include "LocalTimeZoneMonitor.h"
 #include "LogindSleepMonitor.h"
 #include "MainInterface.h"
 #include "NetworkHttpClient.h"
+#include "PictureShuffle.h"
 #include "QtNetworkStatus.h"
+#include "StoredDayIndex.h"
 #include "SystemClock.h"
 #include "WindowActivationPolicy.h"
 #include "XdgAutostartLoginItems.h"
@@ -71,6 +75,14 @@ int main(int argc, char *argv[])
     DailyCycle cycle(controller, controller, controller.pictureManager(),
                      {clock, network, sleep, timeZone});
     interface.followDailyCycle(cycle);
+    // The named actions of the command line and the desktop's launchers.
+    DayMarks marks;
+    StoredDayIndex storedDays;
+    PictureShuffle shuffle(controller, storedDays, marks, {clock, sleep, timeZone});
+    ApplicationActions actions({controller, interface.delegate(), &marks, &storedDays, [&shuffle] {
+                                    return shuffle.showRandomDay(false);
+                                }});
+    service.serve(actions, {controller, cycle.scheduler(), &marks});
     QObject::connect(&service, &ApplicationService::activationRequested, &app, [&interface] {
         if (StatusBarView *view = interface.delegate().statusBarView())
             view->showPopover();

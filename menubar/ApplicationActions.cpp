@@ -1,0 +1,235 @@
+#include "ApplicationActions.h"
+
+#include "AppDelegate.h"
+#include "DateText.h"
+#include "DayMarks.h"
+#include "PrintableText.h"
+#include "StatusBarViewController.h"
+#include "StoragePlace.h"
+#include "StoredDayIndex.h"
+
+#include <QCoreApplication>
+#include <QMetaMethod>
+#include <QPointer>
+
+namespace {
+
+const QString showAction = QStringLiteral("show");
+
+} // namespace
+
+ApplicationActions::ApplicationActions(const ApplicationActionTargets &targetsIn, QObject *parent)
+    : QObject(parent), targets(targetsIn)
+{
+    connect(&targets.controller, &PassRunner::fetchFinished, this,
+            [this](const FetchReport &report) {
+                // Every Today action asked for while one was pending has ended with it.
+                if (!report.downloadPass && !targets.controller.isTodayActionPending())
+                    todayEnded(report);
+            });
+}
+
+ApplicationActions::~ApplicationActions()
+{
+    // The program ends while a fetch runs: its callers hear of it rather than wait for ever.
+    const CommandResult ending =
+        CommandResult::notPossible(tr("Lumivale quit before the action ended"));
+    for (std::vector<Completion> *waiting : {&todayWaiting, &refreshWaiting})
+        for (const Completion &done : std::exchange(*waiting, {}))
+            done(ending);
+}
+
+QStringList ApplicationActions::names()
+{
+    return {QStringLiteral("today"),       QStringLiteral("earlier"),
+            QStringLiteral("later"),       showAction,
+            QStringLiteral("refresh"),     QStringLiteral("random"),
+            QStringLiteral("favourite"),   QStringLiteral("hide"),
+            QStringLiteral("popover"),     QStringLiteral("gallery"),
+            QStringLiteral("preferences"), QStringLiteral("quit")};
+}
+
+CommandResult ApplicationActions::checkParameter(const QString &name,
+                                                 const QVariantList &parameter) const
+{
+    if (!names().contains(name))
+        return CommandResult::invalid(
+            tr("There is no action named \"%1\"").arg(PrintableText::of(name)));
+    if (name == showAction) {
+        // A string exactly: a number, an object path or a structure is no date.
+        if (parameter.size() != 1 || parameter.first().metaType() != QMetaType::fromType<QString>())
+            return CommandResult::invalid(tr("The action \"show\" takes one date (yyyy-MM-dd)"));
+        const QString date = parameter.first().toString();
+        if (!DateText::toDate(date).isValid())
+            return CommandResult::invalid(
+                tr("\"%1\" is not a date (yyyy-MM-dd)").arg(PrintableText::of(date)));
+        return CommandResult::done();
+    }
+    if (!parameter.isEmpty())
+        return CommandResult::invalid(tr("The action \"%1\" takes no parameter").arg(name));
+    return CommandResult::done();
+}
+
+void ApplicationActions::activate(const QString &name, const QVariantList &parameter,
+                                  Completion done)
+{
+    const CommandResult checked = checkParameter(name, parameter);
+    if (checked.kind != CommandResult::Kind::Done) {
+        done(checked);
+        return;
+    }
+    StatusBarViewController &controller = targets.controller;
+    if (name == QLatin1String("today"))
+        today(std::move(done));
+    else if (name == QLatin1String("refresh"))
+        refresh(std::move(done));
+    else if (name == QLatin1String("earlier"))
+        done(step(true));
+    else if (name == QLatin1String("later"))
+        done(step(false));
+    else if (name == showAction)
+        done(show(parameter.first().toString()));
+    else if (name == QLatin1String("random"))
+        done(targets.showRandomDay && targets.showRandomDay()
+                 ? CommandResult::done()
+                 : CommandResult::notPossible(tr("There is no other stored day to show")));
+    else if (name == QLatin1String("favourite"))
+        done(toggleFavourite());
+    else if (name == QLatin1String("hide"))
+        done(toggleHidden());
+    else if (name == QLatin1String("popover")) {
+        if (StatusBarView *view = targets.delegate.statusBarView())
+            view->showPopover();
+        done(CommandResult::done());
+    } else if (name == QLatin1String("gallery"))
+        done(gallery());
+    else if (name == QLatin1String("preferences")) {
+        controller.launchPreferencesWindow(nullptr);
+        done(CommandResult::done());
+    } else if (name == QLatin1String("quit")) {
+        // The answer goes out first; the program ends on the next turn of the event loop.
+        done(CommandResult::done());
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    }
+}
+
+void ApplicationActions::today(Completion done)
+{
+    todayWaiting.push_back(std::move(done));
+    // One that waits or runs already (a click, start-up, an earlier call) answers this one too.
+    if (!targets.controller.isTodayActionPending())
+        targets.controller.jumpToToday();
+}
+
+void ApplicationActions::todayEnded(const FetchReport &report)
+{
+    if (todayWaiting.empty())
+        return;
+    const QDate today = DateText::today();
+    const QString shown = targets.controller.shownDay();
+    CommandResult result;
+    if (shown != DateText::fromDate(today) && shown != DateText::fromDate(today.addDays(-1)))
+        result = CommandResult::notPossible(report.queried && report.answered == 0
+                                                ? tr("Can't reach the picture archive")
+                                                : tr("Today's picture is not stored"));
+    for (const Completion &done : std::exchange(todayWaiting, {}))
+        done(result);
+}
+
+void ApplicationActions::refresh(Completion done)
+{
+    refreshWaiting.push_back(std::move(done));
+    if (refreshWaiting.size() > 1)
+        return;
+    targets.controller.refresh(
+        [guard = QPointer<ApplicationActions>(this)](const FetchReport &report) {
+            if (guard)
+                guard->refreshEnded(report);
+        });
+}
+
+void ApplicationActions::refreshEnded(const FetchReport &report)
+{
+    CommandResult result;
+    if (!report.queried)
+        result = CommandResult::notPossible(tr("The picture folder is not usable"));
+    else if (report.answered == 0)
+        result = CommandResult::notPossible(tr("Can't reach the picture archive"));
+    for (const Completion &done : std::exchange(refreshWaiting, {}))
+        done(result);
+}
+
+CommandResult ApplicationActions::step(bool earlier)
+{
+    StatusBarViewController &controller = targets.controller;
+    const PopoverState &state = controller.popoverState();
+    const QString before = controller.shownDay();
+    // Exactly as the popover's buttons: enabled once a jump has found a day that way.
+    if ((earlier ? state.previousEnabled : state.nextEnabled).value_or(false)) {
+        if (earlier)
+            controller.previousDay(nullptr);
+        else
+            controller.nextDay(nullptr);
+    }
+    if (controller.shownDay() != before)
+        return CommandResult::done();
+    return CommandResult::notPossible(earlier ? tr("There is no earlier stored day")
+                                              : tr("There is no later stored day"));
+}
+
+CommandResult ApplicationActions::show(const QString &date)
+{
+    if (targets.controller.jumpToDate(date))
+        return CommandResult::done();
+    return CommandResult::notPossible(tr("%1 is not stored").arg(date));
+}
+
+CommandResult ApplicationActions::toggleFavourite()
+{
+    const QString date = targets.controller.shownDay();
+    const auto place = StoragePlace::current();
+    if (date.isEmpty() || !place)
+        return CommandResult::notPossible(tr("No day is shown"));
+    if (!targets.marks)
+        return CommandResult::notPossible(tr("Favourites are not available"));
+    targets.marks->setFavourite(date, place->region,
+                                !targets.marks->isFavourite(date, place->region));
+    return CommandResult::done();
+}
+
+CommandResult ApplicationActions::toggleHidden()
+{
+    StatusBarViewController &controller = targets.controller;
+    const QString date = controller.shownDay();
+    const auto place = StoragePlace::current();
+    if (date.isEmpty() || !place)
+        return CommandResult::notPossible(tr("No day is shown"));
+    DayMarks *marks = targets.marks;
+    if (!marks)
+        return CommandResult::notPossible(tr("Hidden days are not available"));
+    const QString region = place->region;
+    const bool hide = !marks->isHidden(date, region);
+    marks->setHidden(date, region, hide);
+    // A hidden day does not stay shown: the nearest earlier unhidden day, else the nearest
+    // later one, else it stays. (Whoever followed the marks may have moved on already.)
+    if (hide && targets.storedDays && controller.shownDay() == date) {
+        const auto hidden = [marks, &region](QDate day) {
+            return marks->isHidden(DateText::fromDate(day), region);
+        };
+        const QDate day = DateText::toDate(date);
+        QDate other = targets.storedDays->nearestBefore(day, hidden);
+        if (!other.isValid())
+            other = targets.storedDays->nearestAfter(day, hidden);
+        if (other.isValid())
+            controller.jumpToDate(DateText::fromDate(other));
+    }
+    return CommandResult::done();
+}
+
+CommandResult ApplicationActions::gallery()
+{
+    if (!isSignalConnected(QMetaMethod::fromSignal(&ApplicationActions::galleryRequested)))
+        return CommandResult::notPossible(tr("The gallery is not available"));
+    emit galleryRequested();
+    return CommandResult::done();
+}
