@@ -191,7 +191,7 @@ CommandResult ApplicationActions::toggleFavourite()
     if (date.isEmpty() || !place)
         return CommandResult::notPossible(tr("No day is shown"));
     if (!targets.marks)
-        return CommandResult::notPossible(tr("Favourites are not available"));
+        return CommandResult::notPossible(tr("Favourites and hidden days are not available"));
     targets.marks->setFavourite(date, place->region,
                                 !targets.marks->isFavourite(date, place->region));
     return CommandResult::done();
@@ -206,7 +206,7 @@ CommandResult ApplicationActions::toggleHidden()
         return CommandResult::notPossible(tr("No day is shown"));
     DayMarks *marks = targets.marks;
     if (!marks)
-        return CommandResult::notPossible(tr("Hidden days are not available"));
+        return CommandResult::notPossible(tr("Favourites and hidden days are not available"));
     const QString region = place->region;
     const bool hide = !marks->isHidden(date, region);
     marks->setHidden(date, region, hide);

@@ -259,8 +259,8 @@ int CommandClient::watch()
         return CommandLine::Done;
     const int status = loop.exec();
     watching = nullptr;
-    bus.disconnect(identifier, path, propertiesInterface, QStringLiteral("PropertiesChanged"),
-                   this, SLOT(followProperties(QString, QVariantMap, QStringList)));
+    bus.disconnect(identifier, path, propertiesInterface, QStringLiteral("PropertiesChanged"), this,
+                   SLOT(followProperties(QString, QVariantMap, QStringList)));
     return status;
 }
 
@@ -279,8 +279,7 @@ bool CommandClient::printWatchLine()
     const auto properties = isRunning() ? readStatus(why) : std::nullopt;
     const QJsonObject object =
         properties ? DayStatusText::json(*properties) : DayStatusText::notRunning();
-    const QString line =
-        QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+    const QString line = QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
     if (line == lastLine)
         return true;
     lastLine = line;

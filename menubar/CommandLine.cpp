@@ -104,7 +104,8 @@ void define(QCommandLineParser &parser)
     parser.addOption({{QStringLiteral("v"), versionOption}, describe(versionOption)});
     for (const CommandOption &command : commandOptions()) {
         if (command.option == showOption)
-            parser.addOption({command.option, describe(command.option), QStringLiteral("yyyy-MM-dd")});
+            parser.addOption(
+                {command.option, describe(command.option), QStringLiteral("yyyy-MM-dd")});
         else
             parser.addOption({command.option, describe(command.option)});
         if (command.option == statusOption)
@@ -130,10 +131,10 @@ CommandLine::Parsed CommandLine::parse(const QStringList &arguments)
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
             const QString name = unknown.first();
-            parsed.error = tr("unknown option %1 (see --help)")
-                               .arg(quoted((name.size() == 1 ? QStringLiteral("-")
-                                                             : QStringLiteral("--")) +
-                                           name));
+            parsed.error =
+                tr("unknown option %1 (see --help)")
+                    .arg(quoted((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) +
+                                name));
         } else {
             // A value missing after --show, or one given to an option that takes none.
             parsed.error = PrintableText::of(parser.errorText());
@@ -149,8 +150,8 @@ CommandLine::Parsed CommandLine::parse(const QStringList &arguments)
         return parsed;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        parsed.error =
-            tr("unexpected argument %1 (see --help)").arg(quoted(parser.positionalArguments().first()));
+        parsed.error = tr("unexpected argument %1 (see --help)")
+                           .arg(quoted(parser.positionalArguments().first()));
         return parsed;
     }
 
@@ -210,7 +211,9 @@ QString CommandLine::helpText()
 QString CommandLine::versionText()
 {
     return QStringLiteral("Lumivale %1\n")
-        .arg(Bundle::infoDictionary().value(QStringLiteral("CFBundleShortVersionString")).toString());
+        .arg(Bundle::infoDictionary()
+                 .value(QStringLiteral("CFBundleShortVersionString"))
+                 .toString());
 }
 
 int CommandLine::run(int argc, char *argv[])

@@ -34,8 +34,9 @@ QString DayStatusText::statusLine(const QVariantMap &properties)
     if (status == u"fetching")
         cycle = {Kind::Fetching, {}};
     else if (status == u"updated")
-        cycle = {Kind::Updated, QDateTime::fromString(property(properties, "UpdatedAt"), Qt::ISODate)
-                                    .toLocalTime()};
+        cycle = {
+            Kind::Updated,
+            QDateTime::fromString(property(properties, "UpdatedAt"), Qt::ISODate).toLocalTime()};
     else if (status == u"unreachable")
         cycle = {Kind::Unreachable,
                  QDateTime::fromString(property(properties, "NextTry"), Qt::ISODate).toLocalTime()};

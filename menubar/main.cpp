@@ -2,6 +2,7 @@
 #include "ApplicationService.h"
 #include "ApplicationTranslations.h"
 #include "Bundle.h"
+#include "CommandLine.h"
 #include "DailyCycle.h"
 #include "DayMarks.h"
 #include "DesktopWorkspace.h"
@@ -31,6 +32,9 @@ int main(int argc, char *argv[])
     HeapTrimmer::useOneArena();
     // Before QApplication: its platform integration uses the session bus too.
     ApplicationService::avoidBusAutolaunch();
+    // Any argument makes this a command for the running instance: no window, no display.
+    if (argc > 1)
+        return CommandLine::run(argc, argv);
     QApplication app(argc, argv);
     ApplicationTranslations::install(app);
     QApplication::setOrganizationName(QStringLiteral("Lumivale"));
