@@ -10,6 +10,7 @@
 #include <QDBusConnection>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -216,7 +217,17 @@ QString CommandLine::versionText()
                  .toString());
 }
 
-int CommandLine::run(int argc, char *argv[])
+void CommandLine::finish(int status)
+{
+    // Qt's D-Bus thread may still be handling the bus's last messages (the failure of a call
+    // the connection had pending); tearing Qt down under it makes it warn on standard error,
+    // which a script reads as a failure. So the client ends here, all it printed flushed.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(status);
+}
+
+void CommandLine::run(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Lumivale"));
@@ -226,22 +237,26 @@ int CommandLine::run(int argc, char *argv[])
     const Parsed parsed = parse(QCoreApplication::arguments());
     if (!parsed.error.isEmpty()) {
         std::fprintf(stderr, "lumivale: %s\n", qPrintable(parsed.error));
-        return UsageError;
+        finish(UsageError);
     }
     switch (parsed.command.kind) {
     case Command::Kind::Help:
         std::fputs(qPrintable(helpText()), stdout);
-        return std::fflush(stdout) == 0 ? Done : Failed;
+        finish(std::fflush(stdout) == 0 ? Done : Failed);
     case Command::Kind::Version:
         std::fputs(qPrintable(versionText()), stdout);
-        return std::fflush(stdout) == 0 ? Done : Failed;
+        finish(std::fflush(stdout) == 0 ? Done : Failed);
     case Command::Kind::Run:
     case Command::Kind::Action:
     case Command::Kind::Status:
     case Command::Kind::Watch:
         break;
     }
-    CommandClient client(QDBusConnection::sessionBus(), Bundle::bundleIdentifier(),
-                         QCoreApplication::applicationFilePath());
-    return client.run(parsed.command);
+    int status = Failed;
+    {
+        CommandClient client(QDBusConnection::sessionBus(), Bundle::bundleIdentifier(),
+                             QCoreApplication::applicationFilePath());
+        status = client.run(parsed.command);
+    }
+    finish(status);
 }

@@ -78,7 +78,11 @@ public:
     static QString versionText();
 
     // The client: reads argv, then prints help or the version, or forwards the command to the
-    // running instance; gives the exit status. Makes a QCoreApplication of its own and never
-    // a GUI. Only for a command line with arguments (Command::Kind::Run is main's).
-    static int run(int argc, char *argv[]);
+    // running instance, and ends the process with the exit status. Makes a QCoreApplication
+    // of its own and never a GUI. Only for a command line with arguments (Command::Kind::Run
+    // is main's).
+    [[noreturn]] static void run(int argc, char *argv[]);
+
+private:
+    [[noreturn]] static void finish(int status);
 };

@@ -34,7 +34,7 @@ int main(int argc, char *argv[])
     ApplicationService::avoidBusAutolaunch();
     // Any argument makes this a command for the running instance: no window, no display.
     if (argc > 1)
-        return CommandLine::run(argc, argv);
+        CommandLine::run(argc, argv);
     QApplication app(argc, argv);
     ApplicationTranslations::install(app);
     QApplication::setOrganizationName(QStringLiteral("Lumivale"));
