@@ -10,6 +10,7 @@
 #include "BenchGoals.h"
 #include "DateText.h"
 #include "DesktopWorkspace.h"
+#include "LoopWatch.h"
 #include "NetworkHttpClient.h"
 #include "SharedPreferences.h"
 #include "StatusBarViewController.h"
@@ -32,65 +33,6 @@
 #include <functional>
 
 namespace {
-
-// The largest time between two turns of the main thread's event loop while it is watched, with
-// a 1 ms beat.
-class LoopWatch
-{
-public:
-    LoopWatch()
-    {
-        beat.setTimerType(Qt::PreciseTimer);
-        beat.setInterval(1);
-        QObject::connect(&beat, &QTimer::timeout, [this] {
-            const qint64 now = clock.nsecsElapsed();
-            largest = std::max(largest, now - last);
-            last = now;
-        });
-    }
-    void start()
-    {
-        largest = 0;
-        clock.start();
-        last = 0;
-        beat.start();
-    }
-    // The largest gap so far, in ms.
-    double stop()
-    {
-        beat.stop();
-        return double(largest) / 1e6;
-    }
-
-private:
-    QTimer beat;
-    QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 largest = 0;
-};
-
-// Runs the event loop until `done` holds, looking every millisecond.
-void waitUntil(const std::function<bool()> &done)
-{
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(1);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    poll.start();
-    if (!done())
-        loop.exec();
-}
-
-// Runs the event loop for `ms` milliseconds.
-void spin(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 QString backendName(WallpaperBackendChooser::Kind kind)
 {
