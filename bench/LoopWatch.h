@@ -19,13 +19,17 @@ public:
         beat.setInterval(1);
         QObject::connect(&beat, &QTimer::timeout, [this] {
             const qint64 now = clock.nsecsElapsed();
-            largest = std::max(largest, now - last);
+            if (now - last > largest) {
+                largest = now - last;
+                largestEnd = now;
+            }
             last = now;
         });
     }
     void start()
     {
         largest = 0;
+        largestEnd = 0;
         clock.start();
         last = 0;
         beat.start();
@@ -36,12 +40,15 @@ public:
         beat.stop();
         return double(largest) / 1e6;
     }
+    // When the largest gap ended, in ms after start().
+    double largestGapEnd() const { return double(largestEnd) / 1e6; }
 
 private:
     QTimer beat;
     QElapsedTimer clock;
     qint64 last = 0;
     qint64 largest = 0;
+    qint64 largestEnd = 0;
 };
 
 // Runs the event loop until `done` holds, looking every millisecond.

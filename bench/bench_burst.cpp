@@ -218,9 +218,10 @@ int main(int argc, char *argv[])
                 qint64(burst.sentInMs), allAnswered, calls - int(burst.failed), int(burst.failed));
     std::printf("  Today actions run: %d (the others joined the one that was pending)\n",
                 todayActions);
-    std::printf("  largest main-thread gap while the calls arrived and were answered: %.1f ms "
-                "(the idle loop over %d ms: %.1f ms; goal <= 16 ms)\n",
-                gap, span, idle);
+    std::printf("  largest main-thread gap while the calls arrived and were answered: %.1f ms, "
+                "ending %.0f ms after the first call (the idle loop over %d ms: %.1f ms; "
+                "goal <= 16 ms)\n",
+                gap, watch.largestGapEnd(), span, idle);
     std::printf("  day shown afterwards: %s\n", qPrintable(controller.shownDay()));
     benchGoal(
         QStringLiteral("largest main-thread gap, %1 ActivateAction in %2 ms").arg(calls).arg(span),

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QMetaMethod>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -132,8 +133,7 @@ void ApplicationActions::todayEnded(const FetchReport &report)
         result = CommandResult::notPossible(report.queried && report.answered == 0
                                                 ? tr("Can't reach the picture archive")
                                                 : tr("Today's picture is not stored"));
-    for (const Completion &done : std::exchange(todayWaiting, {}))
-        done(result);
+    answer(std::exchange(todayWaiting, {}), result);
 }
 
 void ApplicationActions::refresh(Completion done)
@@ -155,8 +155,23 @@ void ApplicationActions::refreshEnded(const FetchReport &report)
         result = CommandResult::notPossible(tr("The picture folder is not usable"));
     else if (report.answered == 0)
         result = CommandResult::notPossible(tr("Can't reach the picture archive"));
-    for (const Completion &done : std::exchange(refreshWaiting, {}))
-        done(result);
+    answer(std::exchange(refreshWaiting, {}), result);
+}
+
+void ApplicationActions::answer(std::vector<Completion> waiting, const CommandResult &result)
+{
+    // A burst of callers may wait on one fetch; answering a thousand in one turn would hold the
+    // event loop up for longer than a frame, so they are answered a few at a time.
+    constexpr std::size_t answersPerTurn = 50;
+    const std::size_t now = std::min(answersPerTurn, waiting.size());
+    for (std::size_t i = 0; i < now; ++i)
+        waiting[i](result);
+    if (now == waiting.size())
+        return;
+    waiting.erase(waiting.begin(), waiting.begin() + qsizetype(now));
+    QTimer::singleShot(0, this, [this, rest = std::move(waiting), result]() mutable {
+        answer(std::move(rest), result);
+    });
 }
 
 CommandResult ApplicationActions::step(bool earlier)

@@ -83,6 +83,8 @@ private:
     CommandResult gallery();
     void todayEnded(const FetchReport &report);
     void refreshEnded(const FetchReport &report);
+    // Calls every one of `waiting` with `result`, a few each turn of the event loop.
+    void answer(std::vector<Completion> waiting, const CommandResult &result);
 
     ApplicationActionTargets targets;
     std::vector<Completion> todayWaiting;
