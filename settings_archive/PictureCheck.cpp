@@ -19,8 +19,6 @@ QByteArray tail(QIODevice &device, qint64 count)
     return device.read(count);
 }
 
-// Decoders fill a cut picture up with grey instead of failing, so the end the format
-// prescribes is looked for: a picture cut anywhere lacks it.
 bool endsWhereItsFormatSays(QIODevice &device, const QByteArray &format, const QByteArray &head)
 {
     if (format == "jpeg") {
@@ -43,15 +41,21 @@ bool PictureCheck::isAcceptableSize(QSize size)
            size.height() <= maxSide && qint64(size.width()) * size.height() <= maxPixels;
 }
 
-bool PictureCheck::isWholePicture(QIODevice &device)
+bool PictureCheck::endsWhole(QIODevice &device)
 {
     if (!device.seek(0))
         return false;
     const QByteArray head = device.read(PictureSignature::length);
     const QByteArray format = PictureSignature::formatOf(head);
-    if (head.size() < PictureSignature::length || format.isEmpty() ||
-        !endsWhereItsFormatSays(device, format, head) || !device.seek(0))
+    return head.size() == PictureSignature::length && !format.isEmpty() &&
+           endsWhereItsFormatSays(device, format, head);
+}
+
+bool PictureCheck::isWholePicture(QIODevice &device)
+{
+    if (!endsWhole(device) || !device.seek(0))
         return false;
+    const QByteArray format = PictureSignature::formatOf(device.peek(PictureSignature::length));
 
     // The format the signature names, and only it: with detection on, the reader asks every
     // image plugin there is about the device, loading each one.

@@ -18,6 +18,10 @@ public:
 
     // A size within both limits.
     static bool isAcceptableSize(QSize size);
+    // The device holds a JPEG, PNG or WebP picture, by its first bytes, that ends where its
+    // format says it ends. Decoders fill a cut picture up with grey instead of failing; a
+    // picture cut anywhere lacks that end. Reads the head and the tail only.
+    static bool endsWhole(QIODevice &device);
     // The device holds a JPEG, PNG or WebP picture that ends where its format says it ends,
     // whose header gives an acceptable size, and that decodes. It is decoded at a small size,
     // so even the largest accepted picture costs little.

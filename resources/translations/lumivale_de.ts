@@ -90,12 +90,12 @@
         <translation>Es wird kein Tag angezeigt</translation>
     </message>
     <message>
-        <source>The gallery is not available</source>
-        <translation>Die Galerie ist nicht verfügbar</translation>
-    </message>
-    <message>
         <source>Favourites and hidden days are not available</source>
         <translation>Favoriten und ausgeblendete Tage sind nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>The gallery is not available</source>
+        <translation>Die Galerie ist nicht verfügbar</translation>
     </message>
 </context>
 <context>
@@ -265,6 +265,122 @@
     <message>
         <source>Status</source>
         <translation>Stand</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryDelegate</name>
+    <message>
+        <source>Shown</source>
+        <translation>Gezeigt</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryModel</name>
+    <message>
+        <source>shown</source>
+        <translation>gezeigt</translation>
+    </message>
+    <message>
+        <source>favourite</source>
+        <translation>Favorit</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>ausgeblendet</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryWindow</name>
+    <message>
+        <source>Every stored day</source>
+        <translation>Jeder gespeicherte Tag</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Alle</translation>
+    </message>
+    <message>
+        <source>Only your favourite days</source>
+        <translation>Nur Ihre Lieblingstage</translation>
+    </message>
+    <message>
+        <source>Fa&amp;vourites</source>
+        <translation>&amp;Favoriten</translation>
+    </message>
+    <message>
+        <source>Only the days you hid</source>
+        <translation>Nur die Tage, die Sie ausgeblendet haben</translation>
+    </message>
+    <message>
+        <source>Hi&amp;dden</source>
+        <translation>Ausge&amp;blendet</translation>
+    </message>
+    <message>
+        <source>Stored days</source>
+        <translation>Gespeicherte Tage</translation>
+    </message>
+    <message>
+        <source>Every stored day, newest first</source>
+        <translation>Jeder gespeicherte Tag, der neueste zuerst</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryWindowController</name>
+    <message>
+        <source>Lumivale — All Pictures</source>
+        <translation>Lumivale — Alle Bilder</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Makes this day the desktop picture and the day the popover shows</source>
+        <translation>Macht diesen Tag zum Hintergrundbild und zum gezeigten Tag</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favorit</translation>
+    </message>
+    <message>
+        <source>Marks this day as a favourite, or unmarks it</source>
+        <translation>Markiert diesen Tag als Favoriten oder hebt die Markierung auf</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Hides this day from the day steps and the automatic change, or shows it again</source>
+        <translation>Blendet diesen Tag beim Blättern und beim automatischen Wechsel aus oder zeigt ihn wieder</translation>
+    </message>
+    <message>
+        <source>Open in image viewer</source>
+        <translation>In der Bildanzeige öffnen</translation>
+    </message>
+    <message>
+        <source>Opens the picture in the desktop&apos;s image viewer</source>
+        <translation>Öffnet das Bild in der Bildanzeige der Arbeitsumgebung</translation>
+    </message>
+    <message>
+        <source>Open its page</source>
+        <translation>Seite öffnen</translation>
+    </message>
+    <message>
+        <source>Opens the page about this picture in the browser</source>
+        <translation>Öffnet die Seite zu diesem Bild im Browser</translation>
+    </message>
+    <message>
+        <source>No pictures are stored yet. They arrive with the daily downloads.</source>
+        <translation>Noch sind keine Bilder gespeichert. Sie kommen mit den täglichen Downloads.</translation>
+    </message>
+    <message>
+        <source>No favourites yet. Choose Favourite on a day to find it here.</source>
+        <translation>Noch keine Favoriten. Wählen Sie bei einem Tag „Favorit“, um ihn hier zu finden.</translation>
+    </message>
+    <message>
+        <source>No hidden days.</source>
+        <translation>Keine ausgeblendeten Tage.</translation>
     </message>
 </context>
 <context>
@@ -544,6 +660,10 @@
         <translation>Aktualisiert um %1</translation>
     </message>
     <message>
+        <source>Can&apos;t reach the picture archive</source>
+        <translation>Das Bildarchiv ist nicht erreichbar</translation>
+    </message>
+    <message>
         <source>Can&apos;t reach the picture archive — next try %1</source>
         <translation>Das Bildarchiv ist nicht erreichbar – nächster Versuch um %1</translation>
     </message>
@@ -556,10 +676,6 @@
 Today ! fetches today&apos;s picture.</source>
         <translation>Noch kein Bild.
 Heute! holt das Bild von heute.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t reach the picture archive</source>
-        <translation>Das Bildarchiv ist nicht erreichbar</translation>
     </message>
 </context>
 <context>

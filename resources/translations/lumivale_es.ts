@@ -90,12 +90,12 @@
         <translation>No se muestra ningún día</translation>
     </message>
     <message>
-        <source>The gallery is not available</source>
-        <translation>La galería no está disponible</translation>
-    </message>
-    <message>
         <source>Favourites and hidden days are not available</source>
         <translation>Los favoritos y los días ocultos no están disponibles</translation>
+    </message>
+    <message>
+        <source>The gallery is not available</source>
+        <translation>La galería no está disponible</translation>
     </message>
 </context>
 <context>
@@ -265,6 +265,122 @@
     <message>
         <source>Status</source>
         <translation>Estado</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryDelegate</name>
+    <message>
+        <source>Shown</source>
+        <translation>Mostrado</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryModel</name>
+    <message>
+        <source>shown</source>
+        <translation>mostrado</translation>
+    </message>
+    <message>
+        <source>favourite</source>
+        <translation>favorito</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>oculto</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryWindow</name>
+    <message>
+        <source>Every stored day</source>
+        <translation>Todos los días guardados</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Todos</translation>
+    </message>
+    <message>
+        <source>Only your favourite days</source>
+        <translation>Solo tus días favoritos</translation>
+    </message>
+    <message>
+        <source>Fa&amp;vourites</source>
+        <translation>&amp;Favoritos</translation>
+    </message>
+    <message>
+        <source>Only the days you hid</source>
+        <translation>Solo los días que ocultaste</translation>
+    </message>
+    <message>
+        <source>Hi&amp;dden</source>
+        <translation>&amp;Ocultos</translation>
+    </message>
+    <message>
+        <source>Stored days</source>
+        <translation>Días guardados</translation>
+    </message>
+    <message>
+        <source>Every stored day, newest first</source>
+        <translation>Todos los días guardados, del más reciente al más antiguo</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryWindowController</name>
+    <message>
+        <source>Lumivale — All Pictures</source>
+        <translation>Lumivale — Todas las imágenes</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Makes this day the desktop picture and the day the popover shows</source>
+        <translation>Convierte este día en el fondo de escritorio y en el día mostrado</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favorito</translation>
+    </message>
+    <message>
+        <source>Marks this day as a favourite, or unmarks it</source>
+        <translation>Marca este día como favorito, o quita la marca</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Hides this day from the day steps and the automatic change, or shows it again</source>
+        <translation>Oculta este día al pasar de un día a otro y en el cambio automático, o lo vuelve a mostrar</translation>
+    </message>
+    <message>
+        <source>Open in image viewer</source>
+        <translation>Abrir en el visor de imágenes</translation>
+    </message>
+    <message>
+        <source>Opens the picture in the desktop&apos;s image viewer</source>
+        <translation>Abre la imagen en el visor de imágenes del escritorio</translation>
+    </message>
+    <message>
+        <source>Open its page</source>
+        <translation>Abrir su página</translation>
+    </message>
+    <message>
+        <source>Opens the page about this picture in the browser</source>
+        <translation>Abre la página de esta imagen en el navegador</translation>
+    </message>
+    <message>
+        <source>No pictures are stored yet. They arrive with the daily downloads.</source>
+        <translation>Todavía no hay imágenes guardadas. Llegan con las descargas diarias.</translation>
+    </message>
+    <message>
+        <source>No favourites yet. Choose Favourite on a day to find it here.</source>
+        <translation>Todavía no hay favoritos. Elige «Favorito» en un día para encontrarlo aquí.</translation>
+    </message>
+    <message>
+        <source>No hidden days.</source>
+        <translation>No hay días ocultos.</translation>
     </message>
 </context>
 <context>
@@ -544,6 +660,10 @@
         <translation>Actualizado a las %1</translation>
     </message>
     <message>
+        <source>Can&apos;t reach the picture archive</source>
+        <translation>No se puede acceder al archivo de imágenes</translation>
+    </message>
+    <message>
         <source>Can&apos;t reach the picture archive — next try %1</source>
         <translation>No se puede acceder al archivo de imágenes: próximo intento a las %1</translation>
     </message>
@@ -556,10 +676,6 @@
 Today ! fetches today&apos;s picture.</source>
         <translation>Todavía no hay imagen.
 ¡Hoy! obtiene la imagen de hoy.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t reach the picture archive</source>
-        <translation>No se puede acceder al archivo de imágenes</translation>
     </message>
 </context>
 <context>

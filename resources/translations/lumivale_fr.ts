@@ -90,12 +90,12 @@
         <translation>Aucun jour n’est affiché</translation>
     </message>
     <message>
-        <source>The gallery is not available</source>
-        <translation>La galerie n’est pas disponible</translation>
-    </message>
-    <message>
         <source>Favourites and hidden days are not available</source>
         <translation>Les favoris et les jours masqués ne sont pas disponibles</translation>
+    </message>
+    <message>
+        <source>The gallery is not available</source>
+        <translation>La galerie n’est pas disponible</translation>
     </message>
 </context>
 <context>
@@ -265,6 +265,122 @@
     <message>
         <source>Status</source>
         <translation>État</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryDelegate</name>
+    <message>
+        <source>Shown</source>
+        <translation>Affiché</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryModel</name>
+    <message>
+        <source>shown</source>
+        <translation>affiché</translation>
+    </message>
+    <message>
+        <source>favourite</source>
+        <translation>favori</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>masqué</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryWindow</name>
+    <message>
+        <source>Every stored day</source>
+        <translation>Tous les jours enregistrés</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Tous</translation>
+    </message>
+    <message>
+        <source>Only your favourite days</source>
+        <translation>Seulement vos jours favoris</translation>
+    </message>
+    <message>
+        <source>Fa&amp;vourites</source>
+        <translation>&amp;Favoris</translation>
+    </message>
+    <message>
+        <source>Only the days you hid</source>
+        <translation>Seulement les jours que vous avez masqués</translation>
+    </message>
+    <message>
+        <source>Hi&amp;dden</source>
+        <translation>&amp;Masqués</translation>
+    </message>
+    <message>
+        <source>Stored days</source>
+        <translation>Jours enregistrés</translation>
+    </message>
+    <message>
+        <source>Every stored day, newest first</source>
+        <translation>Tous les jours enregistrés, du plus récent au plus ancien</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryWindowController</name>
+    <message>
+        <source>Lumivale — All Pictures</source>
+        <translation>Lumivale — Toutes les images</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Makes this day the desktop picture and the day the popover shows</source>
+        <translation>Fait de ce jour le fond d’écran et le jour affiché</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favori</translation>
+    </message>
+    <message>
+        <source>Marks this day as a favourite, or unmarks it</source>
+        <translation>Marque ce jour comme favori, ou retire la marque</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Hides this day from the day steps and the automatic change, or shows it again</source>
+        <translation>Masque ce jour lors du passage d’un jour à l’autre et du changement automatique, ou l’affiche à nouveau</translation>
+    </message>
+    <message>
+        <source>Open in image viewer</source>
+        <translation>Ouvrir dans la visionneuse d’images</translation>
+    </message>
+    <message>
+        <source>Opens the picture in the desktop&apos;s image viewer</source>
+        <translation>Ouvre l’image dans la visionneuse d’images du bureau</translation>
+    </message>
+    <message>
+        <source>Open its page</source>
+        <translation>Ouvrir sa page</translation>
+    </message>
+    <message>
+        <source>Opens the page about this picture in the browser</source>
+        <translation>Ouvre la page de cette image dans le navigateur</translation>
+    </message>
+    <message>
+        <source>No pictures are stored yet. They arrive with the daily downloads.</source>
+        <translation>Aucune image n’est encore enregistrée. Elles arrivent avec les téléchargements quotidiens.</translation>
+    </message>
+    <message>
+        <source>No favourites yet. Choose Favourite on a day to find it here.</source>
+        <translation>Pas encore de favoris. Choisissez « Favori » sur un jour pour le retrouver ici.</translation>
+    </message>
+    <message>
+        <source>No hidden days.</source>
+        <translation>Aucun jour masqué.</translation>
     </message>
 </context>
 <context>
@@ -544,6 +660,10 @@
         <translation>Mis à jour à %1</translation>
     </message>
     <message>
+        <source>Can&apos;t reach the picture archive</source>
+        <translation>Archive d’images injoignable</translation>
+    </message>
+    <message>
         <source>Can&apos;t reach the picture archive — next try %1</source>
         <translation>Archive d’images injoignable — prochain essai à %1</translation>
     </message>
@@ -556,10 +676,6 @@
 Today ! fetches today&apos;s picture.</source>
         <translation>Pas encore d’image.
 Aujourd’hui&#xa0;! récupère l’image du jour.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t reach the picture archive</source>
-        <translation>Archive d’images injoignable</translation>
     </message>
 </context>
 <context>

@@ -90,12 +90,12 @@
         <translation>表示中の日がありません</translation>
     </message>
     <message>
-        <source>The gallery is not available</source>
-        <translation>ギャラリーは使えません</translation>
-    </message>
-    <message>
         <source>Favourites and hidden days are not available</source>
         <translation>お気に入りと非表示の日は使えません</translation>
+    </message>
+    <message>
+        <source>The gallery is not available</source>
+        <translation>ギャラリーは使えません</translation>
     </message>
 </context>
 <context>
@@ -265,6 +265,122 @@
     <message>
         <source>Status</source>
         <translation>状態</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryDelegate</name>
+    <message>
+        <source>Shown</source>
+        <translation>表示中</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryModel</name>
+    <message>
+        <source>shown</source>
+        <translation>表示中</translation>
+    </message>
+    <message>
+        <source>favourite</source>
+        <translation>お気に入り</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>非表示</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryWindow</name>
+    <message>
+        <source>Every stored day</source>
+        <translation>保存されたすべての日</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>すべて(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Only your favourite days</source>
+        <translation>お気に入りの日だけ</translation>
+    </message>
+    <message>
+        <source>Fa&amp;vourites</source>
+        <translation>お気に入り(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Only the days you hid</source>
+        <translation>非表示にした日だけ</translation>
+    </message>
+    <message>
+        <source>Hi&amp;dden</source>
+        <translation>非表示(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Stored days</source>
+        <translation>保存された日</translation>
+    </message>
+    <message>
+        <source>Every stored day, newest first</source>
+        <translation>保存されたすべての日（新しい順）</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryWindowController</name>
+    <message>
+        <source>Lumivale — All Pictures</source>
+        <translation>Lumivale — すべての画像</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Makes this day the desktop picture and the day the popover shows</source>
+        <translation>この日をデスクトップの壁紙にし、表示する日にします</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>お気に入り</translation>
+    </message>
+    <message>
+        <source>Marks this day as a favourite, or unmarks it</source>
+        <translation>この日をお気に入りにするか、お気に入りから外します</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>非表示</translation>
+    </message>
+    <message>
+        <source>Hides this day from the day steps and the automatic change, or shows it again</source>
+        <translation>日の移動と自動変更でこの日を飛ばすか、再び表示します</translation>
+    </message>
+    <message>
+        <source>Open in image viewer</source>
+        <translation>画像ビューアーで開く</translation>
+    </message>
+    <message>
+        <source>Opens the picture in the desktop&apos;s image viewer</source>
+        <translation>画像をデスクトップの画像ビューアーで開きます</translation>
+    </message>
+    <message>
+        <source>Open its page</source>
+        <translation>ページを開く</translation>
+    </message>
+    <message>
+        <source>Opens the page about this picture in the browser</source>
+        <translation>この画像のページをブラウザーで開きます</translation>
+    </message>
+    <message>
+        <source>No pictures are stored yet. They arrive with the daily downloads.</source>
+        <translation>まだ画像は保存されていません。毎日のダウンロードで届きます。</translation>
+    </message>
+    <message>
+        <source>No favourites yet. Choose Favourite on a day to find it here.</source>
+        <translation>お気に入りはまだありません。日の「お気に入り」を選ぶと、ここに表示されます。</translation>
+    </message>
+    <message>
+        <source>No hidden days.</source>
+        <translation>非表示の日はありません。</translation>
     </message>
 </context>
 <context>
@@ -544,6 +660,10 @@
         <translation>%1 に更新</translation>
     </message>
     <message>
+        <source>Can&apos;t reach the picture archive</source>
+        <translation>画像アーカイブに接続できません</translation>
+    </message>
+    <message>
         <source>Can&apos;t reach the picture archive — next try %1</source>
         <translation>画像アーカイブに接続できません — 次の試行は %1</translation>
     </message>
@@ -556,10 +676,6 @@
 Today ! fetches today&apos;s picture.</source>
         <translation>まだ画像がありません。
 「今日！」で今日の画像を取得します。</translation>
-    </message>
-    <message>
-        <source>Can&apos;t reach the picture archive</source>
-        <translation>画像アーカイブに接続できません</translation>
     </message>
 </context>
 <context>

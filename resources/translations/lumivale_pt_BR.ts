@@ -90,12 +90,12 @@
         <translation>Nenhum dia está sendo mostrado</translation>
     </message>
     <message>
-        <source>The gallery is not available</source>
-        <translation>A galeria não está disponível</translation>
-    </message>
-    <message>
         <source>Favourites and hidden days are not available</source>
         <translation>Favoritos e dias ocultos não estão disponíveis</translation>
+    </message>
+    <message>
+        <source>The gallery is not available</source>
+        <translation>A galeria não está disponível</translation>
     </message>
 </context>
 <context>
@@ -265,6 +265,122 @@
     <message>
         <source>Status</source>
         <translation>Estado</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryDelegate</name>
+    <message>
+        <source>Shown</source>
+        <translation>Exibido</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryModel</name>
+    <message>
+        <source>shown</source>
+        <translation>exibido</translation>
+    </message>
+    <message>
+        <source>favourite</source>
+        <translation>favorito</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>oculto</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryWindow</name>
+    <message>
+        <source>Every stored day</source>
+        <translation>Todos os dias salvos</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Todos</translation>
+    </message>
+    <message>
+        <source>Only your favourite days</source>
+        <translation>Somente seus dias favoritos</translation>
+    </message>
+    <message>
+        <source>Fa&amp;vourites</source>
+        <translation>&amp;Favoritos</translation>
+    </message>
+    <message>
+        <source>Only the days you hid</source>
+        <translation>Somente os dias que você ocultou</translation>
+    </message>
+    <message>
+        <source>Hi&amp;dden</source>
+        <translation>&amp;Ocultos</translation>
+    </message>
+    <message>
+        <source>Stored days</source>
+        <translation>Dias salvos</translation>
+    </message>
+    <message>
+        <source>Every stored day, newest first</source>
+        <translation>Todos os dias salvos, do mais recente ao mais antigo</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryWindowController</name>
+    <message>
+        <source>Lumivale — All Pictures</source>
+        <translation>Lumivale — Todas as imagens</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Makes this day the desktop picture and the day the popover shows</source>
+        <translation>Torna este dia o papel de parede e o dia exibido</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favorito</translation>
+    </message>
+    <message>
+        <source>Marks this day as a favourite, or unmarks it</source>
+        <translation>Marca este dia como favorito, ou desmarca</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Hides this day from the day steps and the automatic change, or shows it again</source>
+        <translation>Oculta este dia ao passar de um dia para outro e na troca automática, ou o mostra de novo</translation>
+    </message>
+    <message>
+        <source>Open in image viewer</source>
+        <translation>Abrir no visualizador de imagens</translation>
+    </message>
+    <message>
+        <source>Opens the picture in the desktop&apos;s image viewer</source>
+        <translation>Abre a imagem no visualizador de imagens da área de trabalho</translation>
+    </message>
+    <message>
+        <source>Open its page</source>
+        <translation>Abrir a página</translation>
+    </message>
+    <message>
+        <source>Opens the page about this picture in the browser</source>
+        <translation>Abre a página desta imagem no navegador</translation>
+    </message>
+    <message>
+        <source>No pictures are stored yet. They arrive with the daily downloads.</source>
+        <translation>Ainda não há imagens salvas. Elas chegam com os downloads diários.</translation>
+    </message>
+    <message>
+        <source>No favourites yet. Choose Favourite on a day to find it here.</source>
+        <translation>Ainda não há favoritos. Escolha “Favorito” em um dia para encontrá-lo aqui.</translation>
+    </message>
+    <message>
+        <source>No hidden days.</source>
+        <translation>Nenhum dia oculto.</translation>
     </message>
 </context>
 <context>
@@ -544,6 +660,10 @@
         <translation>Atualizado às %1</translation>
     </message>
     <message>
+        <source>Can&apos;t reach the picture archive</source>
+        <translation>Não foi possível acessar o arquivo de imagens</translation>
+    </message>
+    <message>
         <source>Can&apos;t reach the picture archive — next try %1</source>
         <translation>Não foi possível acessar o arquivo de imagens — próxima tentativa às %1</translation>
     </message>
@@ -556,10 +676,6 @@
 Today ! fetches today&apos;s picture.</source>
         <translation>Ainda sem imagem.
 Hoje! busca a imagem de hoje.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t reach the picture archive</source>
-        <translation>Não foi possível acessar o arquivo de imagens</translation>
     </message>
 </context>
 <context>

@@ -90,12 +90,12 @@
         <translation>当前没有显示任何日子</translation>
     </message>
     <message>
-        <source>The gallery is not available</source>
-        <translation>图库不可用</translation>
-    </message>
-    <message>
         <source>Favourites and hidden days are not available</source>
         <translation>收藏和隐藏的日子不可用</translation>
+    </message>
+    <message>
+        <source>The gallery is not available</source>
+        <translation>图库不可用</translation>
     </message>
 </context>
 <context>
@@ -265,6 +265,122 @@
     <message>
         <source>Status</source>
         <translation>状态</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryDelegate</name>
+    <message>
+        <source>Shown</source>
+        <translation>当前</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryModel</name>
+    <message>
+        <source>shown</source>
+        <translation>当前显示</translation>
+    </message>
+    <message>
+        <source>favourite</source>
+        <translation>收藏</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>已隐藏</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryWindow</name>
+    <message>
+        <source>Every stored day</source>
+        <translation>所有已保存的日子</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>全部(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Only your favourite days</source>
+        <translation>只显示收藏的日子</translation>
+    </message>
+    <message>
+        <source>Fa&amp;vourites</source>
+        <translation>收藏(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Only the days you hid</source>
+        <translation>只显示你隐藏的日子</translation>
+    </message>
+    <message>
+        <source>Hi&amp;dden</source>
+        <translation>已隐藏(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Stored days</source>
+        <translation>已保存的日子</translation>
+    </message>
+    <message>
+        <source>Every stored day, newest first</source>
+        <translation>所有已保存的日子，最新的在前</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryWindowController</name>
+    <message>
+        <source>Lumivale — All Pictures</source>
+        <translation>Lumivale — 所有图片</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Makes this day the desktop picture and the day the popover shows</source>
+        <translation>将这一天设为桌面壁纸和当前显示的日子</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>收藏</translation>
+    </message>
+    <message>
+        <source>Marks this day as a favourite, or unmarks it</source>
+        <translation>将这一天加入收藏，或取消收藏</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隐藏</translation>
+    </message>
+    <message>
+        <source>Hides this day from the day steps and the automatic change, or shows it again</source>
+        <translation>在逐日切换和自动更换时跳过这一天，或重新显示它</translation>
+    </message>
+    <message>
+        <source>Open in image viewer</source>
+        <translation>在图片查看器中打开</translation>
+    </message>
+    <message>
+        <source>Opens the picture in the desktop&apos;s image viewer</source>
+        <translation>在桌面的图片查看器中打开该图片</translation>
+    </message>
+    <message>
+        <source>Open its page</source>
+        <translation>打开其页面</translation>
+    </message>
+    <message>
+        <source>Opens the page about this picture in the browser</source>
+        <translation>在浏览器中打开关于这张图片的页面</translation>
+    </message>
+    <message>
+        <source>No pictures are stored yet. They arrive with the daily downloads.</source>
+        <translation>尚未保存任何图片。图片会随每日下载到来。</translation>
+    </message>
+    <message>
+        <source>No favourites yet. Choose Favourite on a day to find it here.</source>
+        <translation>还没有收藏。在某一天上选择“收藏”，即可在此找到它。</translation>
+    </message>
+    <message>
+        <source>No hidden days.</source>
+        <translation>没有隐藏的日子。</translation>
     </message>
 </context>
 <context>
@@ -544,6 +660,10 @@
         <translation>已于 %1 更新</translation>
     </message>
     <message>
+        <source>Can&apos;t reach the picture archive</source>
+        <translation>无法连接图片存档</translation>
+    </message>
+    <message>
         <source>Can&apos;t reach the picture archive — next try %1</source>
         <translation>无法连接图片存档 — 下次尝试：%1</translation>
     </message>
@@ -556,10 +676,6 @@
 Today ! fetches today&apos;s picture.</source>
         <translation>还没有图片。
 点击“今天！”获取今天的图片。</translation>
-    </message>
-    <message>
-        <source>Can&apos;t reach the picture archive</source>
-        <translation>无法连接图片存档</translation>
     </message>
 </context>
 <context>
