@@ -6,7 +6,7 @@
 // the same loop idling for as long; how many Today actions ran; and how the calls ended.
 //
 //   lumivale-bench-burst FAKE_ARCHIVE_PROGRAM [--calls N] [--span MS] [--delay MS]
-#include "ApplicationActions.h"
+#include "ApplicationCommands.h"
 #include "ApplicationService.h"
 #include "ArchiveProcess.h"
 #include "BenchFigures.h"
@@ -15,7 +15,6 @@
 #include "Bundle.h"
 #include "DailyCycle.h"
 #include "DateText.h"
-#include "DayMarks.h"
 #include "DesktopWorkspace.h"
 #include "LocalTimeZoneMonitor.h"
 #include "LogindSleepMonitor.h"
@@ -23,10 +22,8 @@
 #include "MainInterface.h"
 #include "NetworkHttpClient.h"
 #include "NullWallpaperBackend.h"
-#include "PictureShuffle.h"
 #include "QtNetworkStatus.h"
 #include "SharedPreferences.h"
-#include "StoredDayIndex.h"
 #include "SystemClock.h"
 #include "TestPictures.h"
 #include "WindowActivationPolicy.h"
@@ -181,13 +178,9 @@ int main(int argc, char *argv[])
     DailyCycle cycle(controller, controller, controller.pictureManager(),
                      {clock, network, sleep, timeZone});
     interface.followDailyCycle(cycle);
-    DayMarks marks(home.path() + QStringLiteral("/marks.json"));
-    StoredDayIndex storedDays;
-    PictureShuffle shuffle(controller, storedDays, marks, {clock, sleep, timeZone});
-    ApplicationActions actions({controller, interface.delegate(), &marks, &storedDays, [&shuffle] {
-                                    return shuffle.showRandomDay(false);
-                                }});
-    service.serve(actions, {controller, cycle.scheduler(), &marks});
+    ApplicationCommands commands(interface, cycle, service,
+                                 {clock, sleep, timeZone, workspace, policy, archive.origin,
+                                  home.path() + QStringLiteral("/marks.json")});
     interface.awakeFromNib();
     waitUntil([&controller] { return controller.workQueue().isIdle(); });
     spin(300);

@@ -1,19 +1,16 @@
-#include "ApplicationActions.h"
+#include "ApplicationCommands.h"
 #include "ApplicationService.h"
 #include "ApplicationTranslations.h"
 #include "Bundle.h"
 #include "CommandLine.h"
 #include "DailyCycle.h"
-#include "DayMarks.h"
 #include "DesktopWorkspace.h"
 #include "HeapTrimmer.h"
 #include "LocalTimeZoneMonitor.h"
 #include "LogindSleepMonitor.h"
 #include "MainInterface.h"
 #include "NetworkHttpClient.h"
-#include "PictureShuffle.h"
 #include "QtNetworkStatus.h"
-#include "StoredDayIndex.h"
 #include "SystemClock.h"
 #include "WindowActivationPolicy.h"
 #include "XdgAutostartLoginItems.h"
@@ -79,14 +76,10 @@ int main(int argc, char *argv[])
     DailyCycle cycle(controller, controller, controller.pictureManager(),
                      {clock, network, sleep, timeZone});
     interface.followDailyCycle(cycle);
-    // The named actions of the command line and the desktop's launchers.
-    DayMarks marks;
-    StoredDayIndex storedDays;
-    PictureShuffle shuffle(controller, storedDays, marks, {clock, sleep, timeZone});
-    ApplicationActions actions({controller, interface.delegate(), &marks, &storedDays, [&shuffle] {
-                                    return shuffle.showRandomDay(false);
-                                }});
-    service.serve(actions, {controller, cycle.scheduler(), &marks});
+    // The named actions of the command line and the desktop's launchers, on the bus.
+    ApplicationCommands commands(interface, cycle, service,
+                                 {clock, sleep, timeZone, workspace, activationPolicy,
+                                  ArchiveSettings::fromBuild().archiveOrigin});
     QObject::connect(&service, &ApplicationService::activationRequested, &app, [&interface] {
         if (StatusBarView *view = interface.delegate().statusBarView())
             view->showPopover();
@@ -97,6 +90,8 @@ int main(int argc, char *argv[])
     QObject::connect(&controller.pictureManager().wallpaperApplier(), &WallpaperApplier::idle,
                      &trimmer, &HeapTrimmer::workEnded);
     QObject::connect(&controller.previewLoader(), &PreviewLoader::loaded, &trimmer,
+                     &HeapTrimmer::workEnded);
+    QObject::connect(&commands.gallery(), &GalleryWindowController::windowClosed, &trimmer,
                      &HeapTrimmer::workEnded);
     interface.awakeFromNib();
     // Once the event loop runs: the icon first, then the network backend's plugin.

@@ -218,6 +218,8 @@ void CommandLineClientTest::commands_data()
                                  << "" << day(3) << true;
     QTest::newRow("--refresh") << true << 3 << QStringList{"--refresh"} << 0 << ""
                                << "" << day(3) << true;
+    QTest::newRow("--gallery") << true << 3 << QStringList{"--gallery"} << 0 << ""
+                               << "" << day(3) << true;
     QTest::newRow("--popover") << true << 3 << QStringList{"--popover"} << 0 << ""
                                << "" << day(3) << true;
     QTest::newRow("--status")

@@ -3,15 +3,12 @@
 // storage folder, the loopback archive, the desktop picture recorded), served as the program
 // serves them, and called from outside the process with the session's own tools, gdbus and
 // dbus-send, as scripts and launchers call them.
-#include "ApplicationActions.h"
 #include "ApplicationAdaptor.h"
+#include "ApplicationCommands.h"
 #include "ApplicationService.h"
 #include "Bundle.h"
-#include "DayMarks.h"
 #include "InterfaceFixture.h"
-#include "PictureShuffle.h"
 #include "PreferencesWindowController.h"
-#include "StoredDayIndex.h"
 #include "TestMain.h"
 
 #include <QApplication>
@@ -111,14 +108,12 @@ private:
     QString popoverDate();
     QString lastDesktopPicture();
 
+    DayMarks &marks() { return commands->marks(); }
+
     std::unique_ptr<InterfaceFixture> fixture;
     std::unique_ptr<QTemporaryDir> marksFolder;
-    std::unique_ptr<DayMarks> marks;
-    std::unique_ptr<StoredDayIndex> storedDays;
-    std::unique_ptr<PictureShuffle> shuffle;
-    std::unique_ptr<ApplicationActions> actions;
     std::unique_ptr<ApplicationService> service;
-    int galleryRequests = 0;
+    std::unique_ptr<ApplicationCommands> commands;
 };
 
 void ApplicationBusTest::initTestCase()
@@ -132,17 +127,13 @@ void ApplicationBusTest::init()
 {
     fixture = std::make_unique<InterfaceFixture>();
     marksFolder = std::make_unique<QTemporaryDir>();
-    galleryRequests = 0;
 }
 
 void ApplicationBusTest::cleanup()
 {
     // The name goes with the service, before what it serves.
     service.reset();
-    actions.reset();
-    shuffle.reset();
-    storedDays.reset();
-    marks.reset();
+    commands.reset();
     fixture.reset();
 }
 
@@ -157,20 +148,13 @@ void ApplicationBusTest::start(int shown, const QList<int> &stored)
     // As main() serves it.
     service = std::make_unique<ApplicationService>(Bundle::bundleIdentifier());
     QCOMPARE(service->start(), ApplicationService::Start::Run);
-    marks = std::make_unique<DayMarks>(marksFolder->filePath(QStringLiteral("marks.json")));
-    storedDays = std::make_unique<StoredDayIndex>();
-    shuffle = std::make_unique<PictureShuffle>(
-        controller, *storedDays, *marks,
-        PictureShuffle::Sources{fixture->clock, fixture->sleep, fixture->timeZone});
-    actions = std::make_unique<ApplicationActions>(ApplicationActionTargets{
-        controller, fixture->interface->delegate(), marks.get(), storedDays.get(), [this] {
-            return shuffle->showRandomDay(false);
-        }});
-    connect(actions.get(), &ApplicationActions::galleryRequested, this,
-            [this] { ++galleryRequests; });
+    commands = std::make_unique<ApplicationCommands>(
+        *fixture->interface, *fixture->cycle, *service,
+        ApplicationCommands::Services{
+            fixture->clock, fixture->sleep, fixture->timeZone, fixture->workspace, fixture->policy,
+            fixture->archive->origin(), marksFolder->filePath(QStringLiteral("marks.json"))});
     connect(service.get(), &ApplicationService::activationRequested, this,
             [this] { fixture->interface->delegate().statusBarView()->showPopover(); });
-    service->serve(*actions, {controller, fixture->cycle->scheduler(), marks.get()});
     InterfaceFixture::waitForDesktop(controller);
     fixture->backend.calls.clear();
 }
@@ -247,7 +231,7 @@ void ApplicationBusTest::eachActionChangesWhatThePopoverShows()
     QCOMPARE(lastDesktopPicture(), pictureOf(expected));
     QCOMPARE(SharedPreferences::stringValue(Key::currentSelectedImageDate), day(expected));
     if (action == u"hide")
-        QVERIFY(marks->isHidden(day(shown), {}));
+        QVERIFY(marks().isHidden(day(shown), {}));
 }
 
 // A pass now, with automatic download off and the schedule in its backoff after an unanswered
@@ -297,11 +281,11 @@ void ApplicationBusTest::favouriteMarksTheDayShown()
     };
     QCOMPARE(favourite(), QStringLiteral("(<false>,)"));
     QCOMPARE(activateAction(QStringLiteral("favourite")).exitCode, 0);
-    QVERIFY(marks->isFavourite(day(3), {}));
+    QVERIFY(marks().isFavourite(day(3), {}));
     QCOMPARE(favourite(), QStringLiteral("(<true>,)"));
     // A toggle: the second call takes the mark away; the day shown stays.
     QCOMPARE(activateAction(QStringLiteral("favourite")).exitCode, 0);
-    QVERIFY(!marks->isFavourite(day(3), {}));
+    QVERIFY(!marks().isFavourite(day(3), {}));
     QCOMPARE(favourite(), QStringLiteral("(<false>,)"));
     QCOMPARE(popoverDate(), day(3));
 }
@@ -352,7 +336,10 @@ void ApplicationBusTest::windowsOpen()
         QVERIFY(controller.preferencesWindow());
         QTRY_VERIFY(controller.preferencesWindow()->window()->isVisible());
     } else {
-        QCOMPARE(galleryRequests, 1);
+        QVERIFY(commands->gallery().isWindowLoaded());
+        QTRY_VERIFY(commands->gallery().window()->isVisible());
+        QCOMPARE(commands->gallery().window()->windowTitle(),
+                 QStringLiteral("Lumivale — All Pictures"));
     }
 }
 
@@ -401,7 +388,7 @@ void ApplicationBusTest::notPossibleChangesNothing()
     QVERIFY2(run.error.contains(message), qPrintable(run.error));
     QCOMPARE(fixture->interface->controller().shownDay(), before);
     QCOMPARE(lastDesktopPicture(), QString());
-    QVERIFY(marks->favourites({}).isEmpty());
+    QVERIFY(marks().favourites({}).isEmpty());
 }
 
 void ApplicationBusTest::wrongParametersGetADBusError_data()
