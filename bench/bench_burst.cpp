@@ -15,6 +15,7 @@
 #include "Bundle.h"
 #include "DailyCycle.h"
 #include "DateText.h"
+#include "DayMarks.h"
 #include "DesktopWorkspace.h"
 #include "LocalTimeZoneMonitor.h"
 #include "LogindSleepMonitor.h"
@@ -22,8 +23,10 @@
 #include "MainInterface.h"
 #include "NetworkHttpClient.h"
 #include "NullWallpaperBackend.h"
+#include "PictureShuffle.h"
 #include "QtNetworkStatus.h"
 #include "SharedPreferences.h"
+#include "StoredDayIndex.h"
 #include "SystemClock.h"
 #include "TestPictures.h"
 #include "WindowActivationPolicy.h"
@@ -178,9 +181,11 @@ int main(int argc, char *argv[])
     DailyCycle cycle(controller, controller, controller.pictureManager(),
                      {clock, network, sleep, timeZone});
     interface.followDailyCycle(cycle);
+    DayMarks marks(home.path() + QStringLiteral("/marks.json"));
+    StoredDayIndex storedDays;
+    PictureShuffle shuffle(controller, storedDays, marks, {clock, sleep, timeZone});
     ApplicationCommands commands(interface, cycle, service,
-                                 {clock, sleep, timeZone, workspace, policy, archive.origin,
-                                  home.path() + QStringLiteral("/marks.json")});
+                                 {marks, storedDays, &shuffle, workspace, policy, archive.origin});
     interface.awakeFromNib();
     waitUntil([&controller] { return controller.workQueue().isIdle(); });
     spin(300);

@@ -3,18 +3,18 @@
 #include "ApplicationService.h"
 #include "DailyCycle.h"
 #include "MainInterface.h"
+#include "PictureShuffle.h"
 
 ApplicationCommands::ApplicationCommands(MainInterface &interface, DailyCycle &cycle,
                                          ApplicationService &service, const Services &services,
                                          QObject *parent)
-    : QObject(parent), dayMarks(services.marksFile),
-      shuffle(interface.controller(), storedDays, dayMarks,
-              {services.clock, services.sleep, services.timeZone}),
-      thumbnails(thumbnailCache),
-      galleryWindow({interface.controller(), services.workspace, storedDays, dayMarks, thumbnails,
-                     services.activationPolicy, services.archiveOrigin}),
-      namedActions({interface.controller(), interface.delegate(), &dayMarks, &storedDays, [this] {
-                        return shuffle.showRandomDay(false);
+    : QObject(parent), thumbnails(thumbnailCache),
+      galleryWindow({interface.controller(), services.workspace, services.storedDays,
+                     services.marks, thumbnails, services.activationPolicy,
+                     services.archiveOrigin}),
+      namedActions({interface.controller(), interface.delegate(), &services.marks,
+                    &services.storedDays, [shuffle = services.shuffle] {
+                        return shuffle && shuffle->showRandomDay(false);
                     }})
 {
     StatusBarViewController &controller = interface.controller();
@@ -22,7 +22,7 @@ ApplicationCommands::ApplicationCommands(MainInterface &interface, DailyCycle &c
             [this] { galleryWindow.showWindow(nullptr); });
     connect(&controller, &StatusBarViewController::popoverStateChanged, &galleryWindow,
             &GalleryWindowController::shownDayChanged);
-    service.serve(namedActions, {controller, cycle.scheduler(), &dayMarks});
+    service.serve(namedActions, {controller, cycle.scheduler(), &services.marks});
 }
 
 ApplicationCommands::~ApplicationCommands() = default;

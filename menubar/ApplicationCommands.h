@@ -1,10 +1,7 @@
 #pragma once
 
 #include "ApplicationActions.h"
-#include "DayMarks.h"
 #include "GalleryWindowController.h"
-#include "PictureShuffle.h"
-#include "StoredDayIndex.h"
 #include "ThumbnailCache.h"
 #include "ThumbnailLoader.h"
 
@@ -14,13 +11,15 @@
 class ActivationPolicy;
 class ApplicationService;
 class DailyCycle;
+class DayMarks;
 class MainInterface;
+class PictureShuffle;
+class StoredDayIndex;
 class Workspace;
 
-// The program's named actions (ApplicationActions) with what they reach beyond the popover's
-// controller, made for them: the day marks, the index of the stored days, the shuffle, and the
-// "All pictures" window with its thumbnails. From construction on they are served on the bus
-// (ApplicationService::serve); the gallery follows the day shown.
+// The program's named actions (ApplicationActions), and the "All pictures" window with its
+// thumbnails that `gallery` opens. From construction on the actions are served on the bus
+// (ApplicationService::serve), and the gallery follows the day shown.
 class ApplicationCommands : public QObject
 {
     Q_OBJECT
@@ -28,15 +27,14 @@ class ApplicationCommands : public QObject
 public:
     struct Services
     {
-        ScheduleClock &clock;
-        SleepMonitor &sleep;
-        TimeZoneMonitor &timeZone;
+        DayMarks &marks;
+        StoredDayIndex &storedDays;
+        // Picks `random`'s day; none: `random` is not possible.
+        PictureShuffle *shuffle = nullptr;
         Workspace &workspace;
         ActivationPolicy &activationPolicy;
         // Where a day's relative page link points.
         QString archiveOrigin;
-        // The marks file.
-        QString marksFile = DayMarks::defaultFilePath();
     };
 
     // Everything passed in must outlive the commands.
@@ -45,13 +43,9 @@ public:
     ~ApplicationCommands() override;
 
     ApplicationActions &actions() { return namedActions; }
-    DayMarks &marks() { return dayMarks; }
     GalleryWindowController &gallery() { return galleryWindow; }
 
 private:
-    DayMarks dayMarks;
-    StoredDayIndex storedDays;
-    PictureShuffle shuffle;
     ThumbnailCache thumbnailCache;
     ThumbnailLoader thumbnails;
     GalleryWindowController galleryWindow;

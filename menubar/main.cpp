@@ -4,13 +4,16 @@
 #include "Bundle.h"
 #include "CommandLine.h"
 #include "DailyCycle.h"
+#include "DayMarks.h"
 #include "DesktopWorkspace.h"
 #include "HeapTrimmer.h"
 #include "LocalTimeZoneMonitor.h"
 #include "LogindSleepMonitor.h"
 #include "MainInterface.h"
 #include "NetworkHttpClient.h"
+#include "PictureShuffle.h"
 #include "QtNetworkStatus.h"
+#include "StoredDayIndex.h"
 #include "SystemClock.h"
 #include "WindowActivationPolicy.h"
 #include "XdgAutostartLoginItems.h"
@@ -69,6 +72,9 @@ int main(int argc, char *argv[])
     LogindSleepMonitor sleep;
     LocalTimeZoneMonitor timeZone;
     SystemClock clock;
+    // The user's favourite and hidden days, and every stored day of the storage place.
+    DayMarks marks;
+    StoredDayIndex storedDays;
 
     MainInterface interface({httpClient, *wallpaperBackend, activationPolicy, workspace, loginItems,
                              ArchiveSettings::fromBuild(), &network});
@@ -76,9 +82,11 @@ int main(int argc, char *argv[])
     DailyCycle cycle(controller, controller, controller.pictureManager(),
                      {clock, network, sleep, timeZone});
     interface.followDailyCycle(cycle);
+    // "Change the picture", and the day --random picks.
+    PictureShuffle shuffle(controller, storedDays, marks, {clock, sleep, timeZone});
     // The named actions of the command line and the desktop's launchers, on the bus.
     ApplicationCommands commands(interface, cycle, service,
-                                 {clock, sleep, timeZone, workspace, activationPolicy,
+                                 {marks, storedDays, &shuffle, workspace, activationPolicy,
                                   ArchiveSettings::fromBuild().archiveOrigin});
     QObject::connect(&service, &ApplicationService::activationRequested, &app, [&interface] {
         if (StatusBarView *view = interface.delegate().statusBarView())

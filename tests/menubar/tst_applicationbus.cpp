@@ -7,8 +7,11 @@
 #include "ApplicationCommands.h"
 #include "ApplicationService.h"
 #include "Bundle.h"
+#include "DayMarks.h"
 #include "InterfaceFixture.h"
+#include "PictureShuffle.h"
 #include "PreferencesWindowController.h"
+#include "StoredDayIndex.h"
 #include "TestMain.h"
 
 #include <QApplication>
@@ -108,10 +111,13 @@ private:
     QString popoverDate();
     QString lastDesktopPicture();
 
-    DayMarks &marks() { return commands->marks(); }
+    DayMarks &marks() { return *dayMarks; }
 
     std::unique_ptr<InterfaceFixture> fixture;
     std::unique_ptr<QTemporaryDir> marksFolder;
+    std::unique_ptr<DayMarks> dayMarks;
+    std::unique_ptr<StoredDayIndex> storedDays;
+    std::unique_ptr<PictureShuffle> shuffle;
     std::unique_ptr<ApplicationService> service;
     std::unique_ptr<ApplicationCommands> commands;
 };
@@ -134,6 +140,9 @@ void ApplicationBusTest::cleanup()
     // The name goes with the service, before what it serves.
     service.reset();
     commands.reset();
+    shuffle.reset();
+    storedDays.reset();
+    dayMarks.reset();
     fixture.reset();
 }
 
@@ -148,11 +157,15 @@ void ApplicationBusTest::start(int shown, const QList<int> &stored)
     // As main() serves it.
     service = std::make_unique<ApplicationService>(Bundle::bundleIdentifier());
     QCOMPARE(service->start(), ApplicationService::Start::Run);
+    dayMarks = std::make_unique<DayMarks>(marksFolder->filePath(QStringLiteral("marks.json")));
+    storedDays = std::make_unique<StoredDayIndex>();
+    shuffle = std::make_unique<PictureShuffle>(
+        controller, *storedDays, *dayMarks,
+        PictureShuffle::Sources{fixture->clock, fixture->sleep, fixture->timeZone});
     commands = std::make_unique<ApplicationCommands>(
         *fixture->interface, *fixture->cycle, *service,
-        ApplicationCommands::Services{
-            fixture->clock, fixture->sleep, fixture->timeZone, fixture->workspace, fixture->policy,
-            fixture->archive->origin(), marksFolder->filePath(QStringLiteral("marks.json"))});
+        ApplicationCommands::Services{*dayMarks, *storedDays, shuffle.get(), fixture->workspace,
+                                      fixture->policy, fixture->archive->origin()});
     connect(service.get(), &ApplicationService::activationRequested, this,
             [this] { fixture->interface->delegate().statusBarView()->showPopover(); });
     InterfaceFixture::waitForDesktop(controller);
