@@ -6,7 +6,7 @@ BENCH_BUILD := build/bench
 TEST_BUILD := build/test
 CMAKE_GENERATOR := -G Ninja
 
-.PHONY: run test test-desktops bench fuzz deb translations screenshots deps deps-run deps-desktops deps-bench deps-fuzz configure-test build-test clean
+.PHONY: run demo test test-desktops bench fuzz deb translations screenshots deps deps-run deps-demo deps-desktops deps-bench deps-fuzz configure-test build-test clean
 
 # The application for use: a release build without the test suite, started from its bundle.
 run: deps-run
@@ -14,6 +14,17 @@ run: deps-run
 		-DLUMIVALE_BUILD_TESTS=OFF -DLUMIVALE_BUILD_BENCHMARKS=OFF
 	cmake --build $(APP_BUILD) -j $(JOBS) --target Lumivale LumivaleLoginItem
 	$(APP_BUILD)/Lumivale.app/Contents/bin/Lumivale
+
+# The application against the fake archive (tests/fake_archive), started and stopped with it,
+# with preferences and pictures of its own in build/demo/demo-home: pictures at once, without a
+# network, and nothing of the user's touched but the desktop picture.
+DEMO_BUILD := build/demo
+
+demo: deps-demo
+	cmake -S . -B $(DEMO_BUILD) $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release \
+		-DLUMIVALE_ORIGINS_FROM_ENV=ON -DLUMIVALE_BUILD_BENCHMARKS=OFF
+	cmake --build $(DEMO_BUILD) -j $(JOBS) --target Lumivale LumivaleLoginItem fake-archive
+	scripts/demo $(DEMO_BUILD)
 
 test: deps build-test
 	cd $(TEST_BUILD) && ctest --output-on-failure --timeout 600 -j $(JOBS) -LE heavy
@@ -67,6 +78,9 @@ deps:
 
 deps-run:
 	scripts/install-deps --run
+
+deps-demo:
+	scripts/install-deps --demo
 
 deps-desktops:
 	scripts/install-deps --desktops

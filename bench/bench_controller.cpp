@@ -87,29 +87,6 @@ private:
     QProcess process;
 };
 
-// Runs the event loop until `done` holds, looking every millisecond.
-void waitUntil(const std::function<bool()> &done)
-{
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(1);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    poll.start();
-    if (!done())
-        loop.exec();
-}
-
-// Runs the event loop for `ms` milliseconds.
-void spin(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 // The main thread's CPU time so far, in ms.
 double threadCpuMs()
 {

@@ -14,16 +14,17 @@
 //
 //   lumivale-bench-gallery [--days N] [--rounds N]
 //
-// The day steps and the desktop picture are a stand-in (FakeDayNavigator of tests/support): a jump is not
-// what is measured here.
+// The day steps and the desktop picture are a stand-in (FakeDayNavigator of tests/support): a jump
+// is not what is measured here.
 #include "BenchFigures.h"
 #include "BenchGoals.h"
 #include "DayMarks.h"
+#include "FakePassRunner.h"
 #include "GalleryDelegate.h"
 #include "GalleryModel.h"
 #include "GalleryWindowController.h"
 #include "HeapTrimmer.h"
-#include "FakePassRunner.h"
+#include "LoopWatch.h"
 #include "SharedPreferences.h"
 #include "StandInServices.h"
 #include "StoredDayFiles.h"
@@ -54,61 +55,6 @@
 using Key = SharedPreferences::Key;
 
 namespace {
-
-// The main thread's largest gap between beats of a 1 ms timer.
-class MainThreadGaps
-{
-public:
-    MainThreadGaps()
-    {
-        beat.setTimerType(Qt::PreciseTimer);
-        beat.setInterval(1);
-        QObject::connect(&beat, &QTimer::timeout, [this] {
-            const qint64 now = clock.nsecsElapsed();
-            largest = std::max(largest, now - last);
-            last = now;
-        });
-    }
-    void start()
-    {
-        largest = 0;
-        last = 0;
-        clock.start();
-        beat.start();
-    }
-    double stopMs()
-    {
-        beat.stop();
-        return double(largest) / 1e6;
-    }
-
-private:
-    QTimer beat;
-    QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 largest = 0;
-};
-
-void waitUntil(const std::function<bool()> &done)
-{
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(1);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    poll.start();
-    if (!done())
-        loop.exec();
-}
-
-void spin(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 // CPU time of the process (user and system), in seconds.
 double processCpuSeconds()
@@ -371,13 +317,13 @@ int main(int argc, char *argv[])
     double coldGap = 0, coldMs = 0, coldFirstPaint = 0, coldPeak = 0;
     {
         const std::unique_ptr<GalleryWindowController> gallery = services.gallery();
-        MainThreadGaps gaps;
+        LoopWatch gaps;
         clock.restart();
         coldFirstPaint = openToFirstPaint(*gallery);
         // From the first paint on: the opening itself is the figure above.
         gaps.start();
         coldPeak = scrollEndToEndAndBack(*gallery);
-        coldGap = gaps.stopMs();
+        coldGap = gaps.stop();
         coldMs = double(clock.nsecsElapsed()) / 1e6;
         gallery->window()->close();
     }

@@ -7,6 +7,8 @@
 #   <prefix>/share/applications/<id>.desktop
 #   <prefix>/share/metainfo/<id>.metainfo.xml
 #   <prefix>/share/icons/hicolor/scalable/apps/<id>.svg
+#   <prefix>/share/dbus-1/services/<id>.service
+#   <prefix>/share/bash-completion/completions/lumivale
 #   <prefix>/share/doc/lumivale/copyright, changelog.gz
 #   <prefix>/share/man/man1/lumivale.1.gz
 #
@@ -54,6 +56,22 @@ install(FILES ${lumivale_install_share}/${LUMIVALE_BUNDLE_IDENTIFIER}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${lumivale_install_share}/${LUMIVALE_BUNDLE_IDENTIFIER}.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The D-Bus service file through which the bus starts the program (for a launcher that uses the
+# entry's DBusActivatable, or a call to its name). It runs the command by its absolute path,
+# which only the install knows: `cmake --install --prefix` may name another prefix than the
+# one configured.
+install(CODE "
+    set(LUMIVALE_BUNDLE_IDENTIFIER ${LUMIVALE_BUNDLE_IDENTIFIER})
+    set(LUMIVALE_COMMAND \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/lumivale\")
+    set(lumivale_service
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/dbus-1/services/${LUMIVALE_BUNDLE_IDENTIFIER}.service\")
+    message(STATUS \"Installing: \${lumivale_service}\")
+    configure_file(\"${lumivale_desktop_dir}/lumivale.service.in\" \"\${lumivale_service}\" @ONLY)
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${lumivale_service}\")
+")
+# Completion of the command's options (and of --show's dates) in bash.
+install(FILES ${lumivale_desktop_dir}/lumivale.bash
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME lumivale)
 install(FILES ${lumivale_desktop_dir}/lumivale.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
     RENAME ${LUMIVALE_BUNDLE_IDENTIFIER}.svg)
@@ -62,6 +80,8 @@ set(lumivale_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/lumivale)
 configure_file(${lumivale_desktop_dir}/copyright.in ${lumivale_install_share}/copyright @ONLY)
 install(FILES ${lumivale_install_share}/copyright DESTINATION ${lumivale_doc_dir})
 
+# The manual page names the object path of the bus interface.
+string(REPLACE "." "/" LUMIVALE_OBJECT_PATH ${LUMIVALE_BUNDLE_IDENTIFIER})
 # The changelog and the manual page go compressed, without a time stamp, as Debian wants.
 find_program(LUMIVALE_GZIP gzip REQUIRED)
 set(lumivale_compressed)

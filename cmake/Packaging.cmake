@@ -14,7 +14,9 @@ of the recent days from a daily picture archive, keeps each picture with
 its description in a folder of the user's choice, and makes today's
 picture the desktop picture of every screen. It works with GNOME, KDE
 Plasma, Xfce, Cinnamon, MATE, LXQt, LXDE, sway and plain X11, and can
-start at login.")
+start at login. The lumivale command drives the running application from
+a terminal, a keyboard shortcut or a status bar, and launchers reach it
+over D-Bus.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

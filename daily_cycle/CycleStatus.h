@@ -10,7 +10,8 @@ struct CycleStatus
 {
     enum class Kind { None, Fetching, Updated, Unreachable, DownloadOff };
     Kind kind = Kind::None;
-    // Updated: when the archive last answered; Unreachable: when the next try comes.
+    // Updated: when the archive last answered; Unreachable: when the next try comes, invalid
+    // when none is due (automatic download is off).
     QDateTime at;
 
     bool operator==(const CycleStatus &) const = default;

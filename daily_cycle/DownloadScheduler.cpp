@@ -76,6 +76,7 @@ bool DownloadScheduler::requestPass(Moment moment)
 
 void DownloadScheduler::downloadSwitched(bool on)
 {
+    lastFetchUnanswered = false;
     if (!on) {
         // A pass with download off fetches nothing, so nothing is retried.
         cancelRetry();
@@ -98,8 +99,16 @@ void DownloadScheduler::showFetching()
 void DownloadScheduler::scheduleAfter(const FetchReport &report)
 {
     fetching = false;
+    if (report.queried)
+        lastFetchUnanswered = report.answered == 0;
     if (!report.downloadPass) {
         todayUnanswered = report.queried && report.answered == 0;
+        updateStatus();
+        return;
+    }
+    if (report.queried && report.answered == 0 &&
+        !SharedPreferences::boolValue(SharedPreferences::Key::willAutoDownloadNewImages)) {
+        // A pass the user asked for with automatic download off: nothing retries it.
         updateStatus();
         return;
     }
@@ -257,7 +266,10 @@ void DownloadScheduler::updateStatus()
     if (fetching)
         status = {Kind::Fetching, {}};
     else if (!SharedPreferences::boolValue(SharedPreferences::Key::willAutoDownloadNewImages))
-        status = {Kind::DownloadOff, {}};
+        // A Today action or asked-for pass that got no answer tells so, with no next try: none
+        // comes by itself with download off.
+        status = lastFetchUnanswered ? CycleStatus{Kind::Unreachable, {}}
+                                     : CycleStatus{Kind::DownloadOff, {}};
     if (status == current)
         return;
     current = status;

@@ -37,6 +37,9 @@
 //
 // A Today action that got no answer runs again when the network comes back or the system
 // resumes. The schedule also keeps the cycle's status, which the popover's status line shows.
+// With automatic download off, a pass (asked for by the user) or Today action that got no
+// answer is never retried by the schedule, and the status says the archive was out of reach,
+// with no next try.
 class DownloadScheduler : public QObject
 {
     Q_OBJECT
@@ -122,6 +125,8 @@ private:
     std::optional<QDateTime> retryAt;
     bool failedWhileReachable = true;
     bool todayUnanswered = false;
+    // The last pass or Today action that asked the archive got no answer.
+    bool lastFetchUnanswered = false;
     QDate day;
     QDateTime newDayAt;
     // Network-up and resume wait until then; a moment that came meanwhile runs then.

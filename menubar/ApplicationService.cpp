@@ -1,5 +1,7 @@
 #include "ApplicationService.h"
 
+#include "ApplicationAdaptor.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusError>
@@ -16,8 +18,12 @@ constexpr int activateTimeoutMs = 5000;
 } // namespace
 
 ApplicationService::ApplicationService(const QString &identifier, QObject *parent)
-    : QObject(parent), name(identifier)
-{}
+    : QObject(parent), name(identifier),
+      application(new ApplicationAdaptor(this, QDBusConnection::sessionBus()))
+{
+    connect(application, &ApplicationAdaptor::activationRequested, this,
+            &ApplicationService::activationRequested);
+}
 
 ApplicationService::~ApplicationService()
 {
@@ -68,7 +74,7 @@ ApplicationService::Start ApplicationService::start()
 bool ApplicationService::registerName(QDBusConnection &bus)
 {
     // The object first, so that whoever sees the name can call it.
-    bus.registerObject(objectPath(name), this, QDBusConnection::ExportScriptableSlots);
+    bus.registerObject(objectPath(name), this, QDBusConnection::ExportAdaptors);
     registered = bus.registerService(name);
     if (!registered)
         bus.unregisterObject(objectPath(name));
@@ -97,17 +103,9 @@ ApplicationService::Start ApplicationService::activateOther(QDBusConnection &bus
     return Start::OtherNotAnswering;
 }
 
-void ApplicationService::Activate(const QVariantMap &)
+void ApplicationService::serve(ApplicationActions &actions, const DayStatusAdaptor::Sources &status)
 {
-    emit activationRequested();
-}
-
-void ApplicationService::Open(const QStringList &, const QVariantMap &)
-{
-    emit activationRequested();
-}
-
-void ApplicationService::ActivateAction(const QString &, const QVariantList &, const QVariantMap &)
-{
-    emit activationRequested();
+    // A child of the registered object, where the bus finds it.
+    new DayStatusAdaptor(this, objectPath(name), QDBusConnection::sessionBus(), status);
+    application->setActions(&actions);
 }

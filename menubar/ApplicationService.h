@@ -1,21 +1,26 @@
 #pragma once
 
+#include "DayStatusAdaptor.h"
+
 #include <QObject>
 #include <QVariantMap>
 
 #include <memory>
 
+class ApplicationActions;
+class ApplicationAdaptor;
 class QDBusConnection;
 class QLockFile;
 
 // The application's one instance per user. A lock file in the user's runtime folder keeps
 // it to one even where the session bus cannot; while it runs it also owns its identifier on
-// the session bus and answers org.freedesktop.Application there, so a second start (from the
-// application menu, where no tray shows the icon) brings up the running one.
+// the session bus and answers org.freedesktop.Application there (ApplicationAdaptor), so a
+// second start (from the application menu, where no tray shows the icon), a launcher's action
+// or the command line reaches the running one; and it tells the day shown and the cycle's
+// status there (DayStatusAdaptor).
 class ApplicationService : public QObject
 {
     Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
 
 public:
     enum class Start {
@@ -37,16 +42,16 @@ public:
     // show itself. Anything but Run: this process should end.
     Start start();
 
+    // From now on the bus runs `actions` (which must outlive the service) for ActivateAction,
+    // and reads the day shown and the cycle's status from `status`. Calls that came in before
+    // wait until then.
+    void serve(ApplicationActions &actions, const DayStatusAdaptor::Sources &status);
+
     // The object path for an identifier: "/" and its dots turned into slashes.
     static QString objectPath(const QString &identifier);
 
-public slots:
-    Q_SCRIPTABLE void Activate(const QVariantMap &platformData);
-    Q_SCRIPTABLE void Open(const QStringList &uris, const QVariantMap &platformData);
-    Q_SCRIPTABLE void ActivateAction(const QString &actionName, const QVariantList &parameter,
-                                     const QVariantMap &platformData);
-
 signals:
+    // Activate or Open: a second start, a launcher, the notification's "Show".
     void activationRequested();
 
 private:
@@ -54,6 +59,7 @@ private:
     Start activateOther(QDBusConnection &bus, bool lockIsOurs);
 
     QString name;
+    ApplicationAdaptor *application = nullptr;
     std::unique_ptr<QLockFile> lock;
     bool registered = false;
 };

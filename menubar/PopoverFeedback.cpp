@@ -74,6 +74,8 @@ QString PopoverFeedback::statusText(const CycleStatus &status)
     case Kind::Updated:
         return tr("Updated %1").arg(time);
     case Kind::Unreachable:
+        if (!status.at.isValid())
+            return tr("Can't reach the picture archive");
         return tr("Can't reach the picture archive — next try %1").arg(time);
     case Kind::DownloadOff:
         return tr("Automatic download is off");

@@ -48,7 +48,10 @@ void StatusBarView::mouseDown()
 void StatusBarView::showPopover()
 {
     if (popoverTransiencyMonitor) {
-        popover->showRelativeToRect(popover->geometry());
+        // Open: it stays where it hangs and takes the keyboard. Hanging it from its own
+        // geometry would move it (down or up, and a pixel to the left) at every activation.
+        popover->raise();
+        popover->activateWindow();
         return;
     }
     QRect anchor = statusItem->geometry();

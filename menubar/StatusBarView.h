@@ -24,7 +24,10 @@ public:
 
     // A press on the icon: opens the popover when it is closed, closes it when it is open.
     void mouseDown();
-    // Opens the popover unless it is open; for a second start of the application.
+    // For an activation (a second start, the notification's "Show", the command line): opens
+    // the popover under the icon when it is closed, at the same place every time (the top right
+    // of the screen where the tray tells no place); an open one stays where it is and takes
+    // the keyboard.
     void showPopover();
 
     bool isPopoverOpen() const { return popoverTransiencyMonitor.has_value(); }

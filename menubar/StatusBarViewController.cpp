@@ -80,6 +80,17 @@ void StatusBarViewController::viewDidLoad()
 
 void StatusBarViewController::downloadWallpapers()
 {
+    queuePass(false, {});
+}
+
+void StatusBarViewController::refresh(std::function<void(const FetchReport &)> finished)
+{
+    queuePass(true, std::move(finished));
+}
+
+void StatusBarViewController::queuePass(bool whateverTheSwitch,
+                                        std::function<void(const FetchReport &)> finished)
+{
     auto report = std::make_shared<FetchReport>();
     report->downloadPass = true;
     // Whether the pass got past its first step, for its last one.
@@ -87,10 +98,10 @@ void StatusBarViewController::downloadWallpapers()
     ++waitingPasses;
     emit downloadQueued();
     queue.submit(
-        [this, downloading, report]() -> SerialWorkQueue::Blocking {
+        [this, downloading, report, whateverTheSwitch]() -> SerialWorkQueue::Blocking {
             --waitingPasses;
             passRunning = true;
-            if (!SharedPreferences::boolValue(Key::willAutoDownloadNewImages))
+            if (!whateverTheSwitch && !SharedPreferences::boolValue(Key::willAutoDownloadNewImages))
                 return {};
             *downloading = true;
             const auto place = StoragePlace::current();
@@ -101,7 +112,7 @@ void StatusBarViewController::downloadWallpapers()
                                                   metered, AttachedScreens::devicePixelSizes()),
                          report);
         },
-        [this, downloading, report] {
+        [this, downloading, report, finished = std::move(finished)] {
             bool jumped = false;
             if (*downloading && showsTodayAfter(*report))
                 jumped = showTodayAutomatically();
@@ -110,6 +121,8 @@ void StatusBarViewController::downloadWallpapers()
                 refreshNeighbours();
             passRunning = false;
             emit fetchFinished(*report);
+            if (finished)
+                finished(*report);
         });
 }
 

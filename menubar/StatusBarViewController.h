@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -86,6 +87,9 @@ public:
     void awakeFromNib();
     // Queues a download pass; the hourly timer calls it.
     void downloadWallpapers() override;
+    // Queues a download pass that runs whatever "WillAutoDownloadNewImages" says, as a user who
+    // asks for one expects; `finished` gets its report once it has ended (after fetchFinished).
+    void refresh(std::function<void(const FetchReport &)> finished);
 
     void logoClicked(QObject *sender);
     void previousDay(QObject *sender);
@@ -135,6 +139,7 @@ private:
     // while a shuffle is chosen, only when today's picture has just come.
     bool showsTodayAfter(const FetchReport &report) const;
     bool isHidden(const QString &date, const QString &region) const;
+    void queuePass(bool whateverTheSwitch, std::function<void(const FetchReport &)> finished);
     // Tells that `pass` starts and hands back its blocking part, which fills `report`.
     SerialWorkQueue::Blocking fetch(const DownloadPass &pass,
                                     const std::shared_ptr<FetchReport> &report);

@@ -1,6 +1,8 @@
+#include "ApplicationCommands.h"
 #include "ApplicationService.h"
 #include "ApplicationTranslations.h"
 #include "Bundle.h"
+#include "CommandLine.h"
 #include "DailyCycle.h"
 #include "DayMarks.h"
 #include "DesktopWorkspace.h"
@@ -30,6 +32,9 @@ int main(int argc, char *argv[])
     HeapTrimmer::useOneArena();
     // Before QApplication: its platform integration uses the session bus too.
     ApplicationService::avoidBusAutolaunch();
+    // Any argument makes this a command for the running instance: no window, no display.
+    if (argc > 1)
+        CommandLine::run(argc, argv);
     QApplication app(argc, argv);
     ApplicationTranslations::install(app);
     QApplication::setOrganizationName(QStringLiteral("Lumivale"));
@@ -78,6 +83,10 @@ int main(int argc, char *argv[])
     DailyCycle cycle(controller, controller, controller.pictureManager(),
                      {clock, network, sleep, timeZone}, &marks, &storedDays);
     interface.followDailyCycle(cycle);
+    // The named actions of the command line and the desktop's launchers, on the bus.
+    ApplicationCommands commands(interface, cycle, service,
+                                 {marks, storedDays, cycle.shuffle(), workspace, activationPolicy,
+                                  ArchiveSettings::fromBuild().archiveOrigin});
     QObject::connect(&service, &ApplicationService::activationRequested, &app, [&interface] {
         if (StatusBarView *view = interface.delegate().statusBarView())
             view->showPopover();
@@ -90,6 +99,8 @@ int main(int argc, char *argv[])
     QObject::connect(&controller.previewLoader(), &PreviewLoader::loaded, &trimmer,
                      &HeapTrimmer::workEnded);
     QObject::connect(&interface.popover(), &Popover::contentReleased, &trimmer,
+                     &HeapTrimmer::workEnded);
+    QObject::connect(&commands.gallery(), &GalleryWindowController::windowClosed, &trimmer,
                      &HeapTrimmer::workEnded);
     // The icon first; once the event loop has sent it to the tray, the rest of the start: the
     // remembered day and the first pass, then the moments' buses.

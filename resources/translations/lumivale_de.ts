@@ -36,6 +36,238 @@
     </message>
 </context>
 <context>
+    <name>ApplicationActions</name>
+    <message>
+        <source>Lumivale quit before the action ended</source>
+        <translation>Lumivale wurde beendet, bevor die Aktion fertig war</translation>
+    </message>
+    <message>
+        <source>There is no action named &quot;%1&quot;</source>
+        <translation>Es gibt keine Aktion namens „%1“</translation>
+    </message>
+    <message>
+        <source>The action &quot;show&quot; takes one date (yyyy-MM-dd)</source>
+        <translation>Die Aktion „show“ erwartet ein Datum (yyyy-MM-dd)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date (yyyy-MM-dd)</source>
+        <translation>„%1“ ist kein Datum (yyyy-MM-dd)</translation>
+    </message>
+    <message>
+        <source>The action &quot;%1&quot; takes no parameter</source>
+        <translation>Die Aktion „%1“ erwartet keinen Parameter</translation>
+    </message>
+    <message>
+        <source>There is no other stored day to show</source>
+        <translation>Es ist kein anderer gespeicherter Tag zum Anzeigen da</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the picture archive</source>
+        <translation>Das Bildarchiv ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>Today&apos;s picture is not stored</source>
+        <translation>Das Bild von heute ist nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The picture folder is not usable</source>
+        <translation>Der Bilderordner ist nicht nutzbar</translation>
+    </message>
+    <message>
+        <source>There is no earlier stored day</source>
+        <translation>Es gibt keinen früheren gespeicherten Tag</translation>
+    </message>
+    <message>
+        <source>There is no later stored day</source>
+        <translation>Es gibt keinen späteren gespeicherten Tag</translation>
+    </message>
+    <message>
+        <source>%1 is not stored</source>
+        <translation>%1 ist nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>No day is shown</source>
+        <translation>Es wird kein Tag angezeigt</translation>
+    </message>
+    <message>
+        <source>Favourites and hidden days are not available</source>
+        <translation>Favoriten und ausgeblendete Tage sind nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>The gallery is not available</source>
+        <translation>Die Galerie ist nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>CommandClient</name>
+    <message>
+        <source>no session bus: %1</source>
+        <translation>kein Sitzungsbus: %1</translation>
+    </message>
+    <message>
+        <source>could not start Lumivale: %1</source>
+        <translation>Lumivale konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>Lumivale did not answer</source>
+        <translation>Lumivale hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>Lumivale is not running</source>
+        <translation>Lumivale läuft nicht</translation>
+    </message>
+    <message>
+        <source>it ended at once (is a display there?)</source>
+        <translation>es hat sich sofort beendet (ist eine Anzeige vorhanden?)</translation>
+    </message>
+    <message>
+        <source>it did not appear on the session bus</source>
+        <translation>es ist nicht auf dem Sitzungsbus erschienen</translation>
+    </message>
+    <message>
+        <source>cannot watch for interruptions: %1</source>
+        <translation>Unterbrechungen können nicht überwacht werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show today&apos;s picture, fetched first.</source>
+        <translation>Das Bild von heute zeigen, zuvor abgerufen.</translation>
+    </message>
+    <message>
+        <source>Show the nearest earlier stored day.</source>
+        <translation>Den nächsten früheren gespeicherten Tag zeigen.</translation>
+    </message>
+    <message>
+        <source>Show the nearest later stored day.</source>
+        <translation>Den nächsten späteren gespeicherten Tag zeigen.</translation>
+    </message>
+    <message>
+        <source>Show the stored day of that date.</source>
+        <translation>Den gespeicherten Tag dieses Datums zeigen.</translation>
+    </message>
+    <message>
+        <source>Fetch the recent days now, also with automatic download off.</source>
+        <translation>Die letzten Tage jetzt abrufen, auch wenn automatisches Herunterladen aus ist.</translation>
+    </message>
+    <message>
+        <source>Show a stored day picked at random, never a hidden one.</source>
+        <translation>Einen zufällig gewählten gespeicherten Tag zeigen, nie einen ausgeblendeten.</translation>
+    </message>
+    <message>
+        <source>Mark the day shown as a favourite, or unmark it.</source>
+        <translation>Den angezeigten Tag als Favoriten markieren oder die Markierung entfernen.</translation>
+    </message>
+    <message>
+        <source>Hide the day shown, or show it again.</source>
+        <translation>Den angezeigten Tag ausblenden oder wieder einblenden.</translation>
+    </message>
+    <message>
+        <source>Open the popover.</source>
+        <translation>Das Popover öffnen.</translation>
+    </message>
+    <message>
+        <source>Open the All pictures window.</source>
+        <translation>Das Fenster „Alle Bilder“ öffnen.</translation>
+    </message>
+    <message>
+        <source>Open the preferences window.</source>
+        <translation>Das Einstellungsfenster öffnen.</translation>
+    </message>
+    <message>
+        <source>Quit Lumivale.</source>
+        <translation>Lumivale beenden.</translation>
+    </message>
+    <message>
+        <source>Print the day shown and what the daily cycle does.</source>
+        <translation>Den angezeigten Tag und den Stand des täglichen Ablaufs ausgeben.</translation>
+    </message>
+    <message>
+        <source>With --status: print it as one JSON object.</source>
+        <translation>Mit --status: als ein JSON-Objekt ausgeben.</translation>
+    </message>
+    <message>
+        <source>Print the status as a JSON line now and at every change, until interrupted.</source>
+        <translation>Den Stand jetzt und bei jeder Änderung als JSON-Zeile ausgeben, bis zur Unterbrechung.</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Diese Hilfe zeigen.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Die Version zeigen.</translation>
+    </message>
+    <message>
+        <source>Keeps the desktop picture in step with the picture of the day. Without options, starts the tray application. With one, asks the running application to do it, starting it first where none runs.</source>
+        <translation>Hält das Hintergrundbild im Takt mit dem Bild des Tages. Ohne Optionen startet es die Anwendung im Systembereich. Mit einer bittet es die laufende Anwendung, sie auszuführen, und startet sie zuerst, wenn keine läuft.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 failed, 2 wrong options, 3 not possible now, 4 not running (--status).</source>
+        <translation>Rückgabewert: 0 erledigt, 1 fehlgeschlagen, 2 falsche Optionen, 3 jetzt nicht möglich, 4 läuft nicht (--status).</translation>
+    </message>
+    <message>
+        <source>unknown option %1 (see --help)</source>
+        <translation>unbekannte Option %1 (siehe --help)</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1 (see --help)</source>
+        <translation>unerwartetes Argument %1 (siehe --help)</translation>
+    </message>
+    <message>
+        <source>one command at a time: %1</source>
+        <translation>nur ein Befehl auf einmal: %1</translation>
+    </message>
+    <message>
+        <source>--json goes with --status</source>
+        <translation>--json gehört zu --status</translation>
+    </message>
+    <message>
+        <source>no command given (see --help)</source>
+        <translation>kein Befehl angegeben (siehe --help)</translation>
+    </message>
+    <message>
+        <source>--show: %1 is not a date (yyyy-MM-dd)</source>
+        <translation>--show: %1 ist kein Datum (yyyy-MM-dd)</translation>
+    </message>
+</context>
+<context>
+    <name>DayStatusText</name>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favorit</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stand</translation>
+    </message>
+</context>
+<context>
     <name>GalleryDelegate</name>
     <message>
         <source>Shown</source>
@@ -434,6 +666,10 @@
     <message>
         <source>Updated %1</source>
         <translation>Aktualisiert um %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the picture archive</source>
+        <translation>Das Bildarchiv ist nicht erreichbar</translation>
     </message>
     <message>
         <source>Can&apos;t reach the picture archive — next try %1</source>

@@ -36,6 +36,238 @@
     </message>
 </context>
 <context>
+    <name>ApplicationActions</name>
+    <message>
+        <source>Lumivale quit before the action ended</source>
+        <translation>Lumivale se cerró antes de que terminara la acción</translation>
+    </message>
+    <message>
+        <source>There is no action named &quot;%1&quot;</source>
+        <translation>No hay ninguna acción llamada «%1»</translation>
+    </message>
+    <message>
+        <source>The action &quot;show&quot; takes one date (yyyy-MM-dd)</source>
+        <translation>La acción «show» necesita una fecha (yyyy-MM-dd)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date (yyyy-MM-dd)</source>
+        <translation>«%1» no es una fecha (yyyy-MM-dd)</translation>
+    </message>
+    <message>
+        <source>The action &quot;%1&quot; takes no parameter</source>
+        <translation>La acción «%1» no admite parámetros</translation>
+    </message>
+    <message>
+        <source>There is no other stored day to show</source>
+        <translation>No hay otro día guardado que mostrar</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the picture archive</source>
+        <translation>No se puede acceder al archivo de imágenes</translation>
+    </message>
+    <message>
+        <source>Today&apos;s picture is not stored</source>
+        <translation>La imagen de hoy no está guardada</translation>
+    </message>
+    <message>
+        <source>The picture folder is not usable</source>
+        <translation>La carpeta de imágenes no se puede usar</translation>
+    </message>
+    <message>
+        <source>There is no earlier stored day</source>
+        <translation>No hay ningún día guardado anterior</translation>
+    </message>
+    <message>
+        <source>There is no later stored day</source>
+        <translation>No hay ningún día guardado posterior</translation>
+    </message>
+    <message>
+        <source>%1 is not stored</source>
+        <translation>%1 no está guardado</translation>
+    </message>
+    <message>
+        <source>No day is shown</source>
+        <translation>No se muestra ningún día</translation>
+    </message>
+    <message>
+        <source>Favourites and hidden days are not available</source>
+        <translation>Los favoritos y los días ocultos no están disponibles</translation>
+    </message>
+    <message>
+        <source>The gallery is not available</source>
+        <translation>La galería no está disponible</translation>
+    </message>
+</context>
+<context>
+    <name>CommandClient</name>
+    <message>
+        <source>no session bus: %1</source>
+        <translation>no hay bus de sesión: %1</translation>
+    </message>
+    <message>
+        <source>could not start Lumivale: %1</source>
+        <translation>no se pudo iniciar Lumivale: %1</translation>
+    </message>
+    <message>
+        <source>Lumivale did not answer</source>
+        <translation>Lumivale no respondió</translation>
+    </message>
+    <message>
+        <source>Lumivale is not running</source>
+        <translation>Lumivale no se está ejecutando</translation>
+    </message>
+    <message>
+        <source>it ended at once (is a display there?)</source>
+        <translation>terminó de inmediato (¿hay una pantalla?)</translation>
+    </message>
+    <message>
+        <source>it did not appear on the session bus</source>
+        <translation>no apareció en el bus de sesión</translation>
+    </message>
+    <message>
+        <source>cannot watch for interruptions: %1</source>
+        <translation>no se pueden vigilar las interrupciones: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show today&apos;s picture, fetched first.</source>
+        <translation>Mostrar la imagen de hoy, obtenida primero.</translation>
+    </message>
+    <message>
+        <source>Show the nearest earlier stored day.</source>
+        <translation>Mostrar el día guardado anterior más cercano.</translation>
+    </message>
+    <message>
+        <source>Show the nearest later stored day.</source>
+        <translation>Mostrar el día guardado posterior más cercano.</translation>
+    </message>
+    <message>
+        <source>Show the stored day of that date.</source>
+        <translation>Mostrar el día guardado de esa fecha.</translation>
+    </message>
+    <message>
+        <source>Fetch the recent days now, also with automatic download off.</source>
+        <translation>Obtener ahora los últimos días, también con la descarga automática desactivada.</translation>
+    </message>
+    <message>
+        <source>Show a stored day picked at random, never a hidden one.</source>
+        <translation>Mostrar un día guardado elegido al azar, nunca uno oculto.</translation>
+    </message>
+    <message>
+        <source>Mark the day shown as a favourite, or unmark it.</source>
+        <translation>Marcar el día mostrado como favorito, o quitar la marca.</translation>
+    </message>
+    <message>
+        <source>Hide the day shown, or show it again.</source>
+        <translation>Ocultar el día mostrado, o volver a mostrarlo.</translation>
+    </message>
+    <message>
+        <source>Open the popover.</source>
+        <translation>Abrir la ventana emergente.</translation>
+    </message>
+    <message>
+        <source>Open the All pictures window.</source>
+        <translation>Abrir la ventana «Todas las imágenes».</translation>
+    </message>
+    <message>
+        <source>Open the preferences window.</source>
+        <translation>Abrir la ventana de preferencias.</translation>
+    </message>
+    <message>
+        <source>Quit Lumivale.</source>
+        <translation>Salir de Lumivale.</translation>
+    </message>
+    <message>
+        <source>Print the day shown and what the daily cycle does.</source>
+        <translation>Imprimir el día mostrado y lo que hace el ciclo diario.</translation>
+    </message>
+    <message>
+        <source>With --status: print it as one JSON object.</source>
+        <translation>Con --status: imprimirlo como un objeto JSON.</translation>
+    </message>
+    <message>
+        <source>Print the status as a JSON line now and at every change, until interrupted.</source>
+        <translation>Imprimir el estado como una línea JSON ahora y en cada cambio, hasta que se interrumpa.</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Mostrar esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Mostrar la versión.</translation>
+    </message>
+    <message>
+        <source>Keeps the desktop picture in step with the picture of the day. Without options, starts the tray application. With one, asks the running application to do it, starting it first where none runs.</source>
+        <translation>Mantiene el fondo de escritorio al día con la imagen del día. Sin opciones, inicia la aplicación de la bandeja. Con una, pide a la aplicación en marcha que la ejecute, y la inicia primero si no hay ninguna.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 failed, 2 wrong options, 3 not possible now, 4 not running (--status).</source>
+        <translation>Código de salida: 0 hecho, 1 error, 2 opciones incorrectas, 3 no es posible ahora, 4 no se está ejecutando (--status).</translation>
+    </message>
+    <message>
+        <source>unknown option %1 (see --help)</source>
+        <translation>opción desconocida %1 (véase --help)</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1 (see --help)</source>
+        <translation>argumento inesperado %1 (véase --help)</translation>
+    </message>
+    <message>
+        <source>one command at a time: %1</source>
+        <translation>un solo comando a la vez: %1</translation>
+    </message>
+    <message>
+        <source>--json goes with --status</source>
+        <translation>--json va con --status</translation>
+    </message>
+    <message>
+        <source>no command given (see --help)</source>
+        <translation>no se indicó ningún comando (véase --help)</translation>
+    </message>
+    <message>
+        <source>--show: %1 is not a date (yyyy-MM-dd)</source>
+        <translation>--show: %1 no es una fecha (yyyy-MM-dd)</translation>
+    </message>
+</context>
+<context>
+    <name>DayStatusText</name>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favorito</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+</context>
+<context>
     <name>GalleryDelegate</name>
     <message>
         <source>Shown</source>
@@ -434,6 +666,10 @@
     <message>
         <source>Updated %1</source>
         <translation>Actualizado a las %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the picture archive</source>
+        <translation>No se puede acceder al archivo de imágenes</translation>
     </message>
     <message>
         <source>Can&apos;t reach the picture archive — next try %1</source>

@@ -36,6 +36,238 @@
     </message>
 </context>
 <context>
+    <name>ApplicationActions</name>
+    <message>
+        <source>Lumivale quit before the action ended</source>
+        <translation>Lumivale s’est arrêté avant la fin de l’action</translation>
+    </message>
+    <message>
+        <source>There is no action named &quot;%1&quot;</source>
+        <translation>Aucune action ne s’appelle « %1 »</translation>
+    </message>
+    <message>
+        <source>The action &quot;show&quot; takes one date (yyyy-MM-dd)</source>
+        <translation>L’action « show » attend une date (yyyy-MM-dd)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date (yyyy-MM-dd)</source>
+        <translation>« %1 » n’est pas une date (yyyy-MM-dd)</translation>
+    </message>
+    <message>
+        <source>The action &quot;%1&quot; takes no parameter</source>
+        <translation>L’action « %1 » n’attend aucun paramètre</translation>
+    </message>
+    <message>
+        <source>There is no other stored day to show</source>
+        <translation>Aucun autre jour enregistré à afficher</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the picture archive</source>
+        <translation>Archive d’images injoignable</translation>
+    </message>
+    <message>
+        <source>Today&apos;s picture is not stored</source>
+        <translation>L’image du jour n’est pas enregistrée</translation>
+    </message>
+    <message>
+        <source>The picture folder is not usable</source>
+        <translation>Le dossier des images est inutilisable</translation>
+    </message>
+    <message>
+        <source>There is no earlier stored day</source>
+        <translation>Aucun jour enregistré plus ancien</translation>
+    </message>
+    <message>
+        <source>There is no later stored day</source>
+        <translation>Aucun jour enregistré plus récent</translation>
+    </message>
+    <message>
+        <source>%1 is not stored</source>
+        <translation>%1 n’est pas enregistré</translation>
+    </message>
+    <message>
+        <source>No day is shown</source>
+        <translation>Aucun jour n’est affiché</translation>
+    </message>
+    <message>
+        <source>Favourites and hidden days are not available</source>
+        <translation>Les favoris et les jours masqués ne sont pas disponibles</translation>
+    </message>
+    <message>
+        <source>The gallery is not available</source>
+        <translation>La galerie n’est pas disponible</translation>
+    </message>
+</context>
+<context>
+    <name>CommandClient</name>
+    <message>
+        <source>no session bus: %1</source>
+        <translation>pas de bus de session : %1</translation>
+    </message>
+    <message>
+        <source>could not start Lumivale: %1</source>
+        <translation>impossible de démarrer Lumivale : %1</translation>
+    </message>
+    <message>
+        <source>Lumivale did not answer</source>
+        <translation>Lumivale n’a pas répondu</translation>
+    </message>
+    <message>
+        <source>Lumivale is not running</source>
+        <translation>Lumivale n’est pas lancé</translation>
+    </message>
+    <message>
+        <source>it ended at once (is a display there?)</source>
+        <translation>il s’est arrêté aussitôt (y a-t-il un affichage ?)</translation>
+    </message>
+    <message>
+        <source>it did not appear on the session bus</source>
+        <translation>il n’est pas apparu sur le bus de session</translation>
+    </message>
+    <message>
+        <source>cannot watch for interruptions: %1</source>
+        <translation>impossible de surveiller les interruptions : %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show today&apos;s picture, fetched first.</source>
+        <translation>Afficher l’image du jour, récupérée d’abord.</translation>
+    </message>
+    <message>
+        <source>Show the nearest earlier stored day.</source>
+        <translation>Afficher le jour enregistré précédent le plus proche.</translation>
+    </message>
+    <message>
+        <source>Show the nearest later stored day.</source>
+        <translation>Afficher le jour enregistré suivant le plus proche.</translation>
+    </message>
+    <message>
+        <source>Show the stored day of that date.</source>
+        <translation>Afficher le jour enregistré à cette date.</translation>
+    </message>
+    <message>
+        <source>Fetch the recent days now, also with automatic download off.</source>
+        <translation>Récupérer les derniers jours maintenant, même si le téléchargement automatique est désactivé.</translation>
+    </message>
+    <message>
+        <source>Show a stored day picked at random, never a hidden one.</source>
+        <translation>Afficher un jour enregistré choisi au hasard, jamais un jour masqué.</translation>
+    </message>
+    <message>
+        <source>Mark the day shown as a favourite, or unmark it.</source>
+        <translation>Marquer le jour affiché comme favori, ou retirer la marque.</translation>
+    </message>
+    <message>
+        <source>Hide the day shown, or show it again.</source>
+        <translation>Masquer le jour affiché, ou l’afficher de nouveau.</translation>
+    </message>
+    <message>
+        <source>Open the popover.</source>
+        <translation>Ouvrir la fenêtre contextuelle.</translation>
+    </message>
+    <message>
+        <source>Open the All pictures window.</source>
+        <translation>Ouvrir la fenêtre « Toutes les images ».</translation>
+    </message>
+    <message>
+        <source>Open the preferences window.</source>
+        <translation>Ouvrir la fenêtre des préférences.</translation>
+    </message>
+    <message>
+        <source>Quit Lumivale.</source>
+        <translation>Quitter Lumivale.</translation>
+    </message>
+    <message>
+        <source>Print the day shown and what the daily cycle does.</source>
+        <translation>Afficher le jour affiché et ce que fait le cycle quotidien.</translation>
+    </message>
+    <message>
+        <source>With --status: print it as one JSON object.</source>
+        <translation>Avec --status : l’afficher en un seul objet JSON.</translation>
+    </message>
+    <message>
+        <source>Print the status as a JSON line now and at every change, until interrupted.</source>
+        <translation>Afficher l’état en une ligne JSON maintenant et à chaque changement, jusqu’à interruption.</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Afficher cette aide.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Afficher la version.</translation>
+    </message>
+    <message>
+        <source>Keeps the desktop picture in step with the picture of the day. Without options, starts the tray application. With one, asks the running application to do it, starting it first where none runs.</source>
+        <translation>Garde le fond d’écran à jour avec l’image du jour. Sans option, démarre l’application de la zone de notification. Avec une option, demande à l’application lancée de l’exécuter, en la démarrant d’abord si aucune ne tourne.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 failed, 2 wrong options, 3 not possible now, 4 not running (--status).</source>
+        <translation>Code de sortie : 0 fait, 1 échec, 2 options erronées, 3 impossible pour l’instant, 4 non lancé (--status).</translation>
+    </message>
+    <message>
+        <source>unknown option %1 (see --help)</source>
+        <translation>option inconnue %1 (voir --help)</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1 (see --help)</source>
+        <translation>argument inattendu %1 (voir --help)</translation>
+    </message>
+    <message>
+        <source>one command at a time: %1</source>
+        <translation>une seule commande à la fois : %1</translation>
+    </message>
+    <message>
+        <source>--json goes with --status</source>
+        <translation>--json va avec --status</translation>
+    </message>
+    <message>
+        <source>no command given (see --help)</source>
+        <translation>aucune commande indiquée (voir --help)</translation>
+    </message>
+    <message>
+        <source>--show: %1 is not a date (yyyy-MM-dd)</source>
+        <translation>--show : %1 n’est pas une date (yyyy-MM-dd)</translation>
+    </message>
+</context>
+<context>
+    <name>DayStatusText</name>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favori</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+</context>
+<context>
     <name>GalleryDelegate</name>
     <message>
         <source>Shown</source>
@@ -434,6 +666,10 @@
     <message>
         <source>Updated %1</source>
         <translation>Mis à jour à %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the picture archive</source>
+        <translation>Archive d’images injoignable</translation>
     </message>
     <message>
         <source>Can&apos;t reach the picture archive — next try %1</source>

@@ -36,6 +36,238 @@
     </message>
 </context>
 <context>
+    <name>ApplicationActions</name>
+    <message>
+        <source>Lumivale quit before the action ended</source>
+        <translation>操作が終わる前に Lumivale が終了しました</translation>
+    </message>
+    <message>
+        <source>There is no action named &quot;%1&quot;</source>
+        <translation>「%1」という操作はありません</translation>
+    </message>
+    <message>
+        <source>The action &quot;show&quot; takes one date (yyyy-MM-dd)</source>
+        <translation>操作「show」には日付を 1 つ指定します (yyyy-MM-dd)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date (yyyy-MM-dd)</source>
+        <translation>「%1」は日付ではありません (yyyy-MM-dd)</translation>
+    </message>
+    <message>
+        <source>The action &quot;%1&quot; takes no parameter</source>
+        <translation>操作「%1」にパラメーターは指定できません</translation>
+    </message>
+    <message>
+        <source>There is no other stored day to show</source>
+        <translation>表示できるほかの保存済みの日がありません</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the picture archive</source>
+        <translation>画像アーカイブに接続できません</translation>
+    </message>
+    <message>
+        <source>Today&apos;s picture is not stored</source>
+        <translation>今日の画像は保存されていません</translation>
+    </message>
+    <message>
+        <source>The picture folder is not usable</source>
+        <translation>画像フォルダーを使えません</translation>
+    </message>
+    <message>
+        <source>There is no earlier stored day</source>
+        <translation>これより前の保存済みの日はありません</translation>
+    </message>
+    <message>
+        <source>There is no later stored day</source>
+        <translation>これより後の保存済みの日はありません</translation>
+    </message>
+    <message>
+        <source>%1 is not stored</source>
+        <translation>%1 は保存されていません</translation>
+    </message>
+    <message>
+        <source>No day is shown</source>
+        <translation>表示中の日がありません</translation>
+    </message>
+    <message>
+        <source>Favourites and hidden days are not available</source>
+        <translation>お気に入りと非表示の日は使えません</translation>
+    </message>
+    <message>
+        <source>The gallery is not available</source>
+        <translation>ギャラリーは使えません</translation>
+    </message>
+</context>
+<context>
+    <name>CommandClient</name>
+    <message>
+        <source>no session bus: %1</source>
+        <translation>セッションバスがありません: %1</translation>
+    </message>
+    <message>
+        <source>could not start Lumivale: %1</source>
+        <translation>Lumivale を起動できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Lumivale did not answer</source>
+        <translation>Lumivale から応答がありません</translation>
+    </message>
+    <message>
+        <source>Lumivale is not running</source>
+        <translation>Lumivale は起動していません</translation>
+    </message>
+    <message>
+        <source>it ended at once (is a display there?)</source>
+        <translation>すぐに終了しました (ディスプレイはありますか?)</translation>
+    </message>
+    <message>
+        <source>it did not appear on the session bus</source>
+        <translation>セッションバスに現れませんでした</translation>
+    </message>
+    <message>
+        <source>cannot watch for interruptions: %1</source>
+        <translation>中断を監視できません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show today&apos;s picture, fetched first.</source>
+        <translation>今日の画像を取得してから表示します。</translation>
+    </message>
+    <message>
+        <source>Show the nearest earlier stored day.</source>
+        <translation>いちばん近い前の保存済みの日を表示します。</translation>
+    </message>
+    <message>
+        <source>Show the nearest later stored day.</source>
+        <translation>いちばん近い後の保存済みの日を表示します。</translation>
+    </message>
+    <message>
+        <source>Show the stored day of that date.</source>
+        <translation>その日付の保存済みの日を表示します。</translation>
+    </message>
+    <message>
+        <source>Fetch the recent days now, also with automatic download off.</source>
+        <translation>自動ダウンロードがオフでも、最近の日を今すぐ取得します。</translation>
+    </message>
+    <message>
+        <source>Show a stored day picked at random, never a hidden one.</source>
+        <translation>ランダムに選んだ保存済みの日を表示します (非表示の日は除きます)。</translation>
+    </message>
+    <message>
+        <source>Mark the day shown as a favourite, or unmark it.</source>
+        <translation>表示中の日をお気に入りにする、または外します。</translation>
+    </message>
+    <message>
+        <source>Hide the day shown, or show it again.</source>
+        <translation>表示中の日を非表示にする、または再び表示します。</translation>
+    </message>
+    <message>
+        <source>Open the popover.</source>
+        <translation>ポップオーバーを開きます。</translation>
+    </message>
+    <message>
+        <source>Open the All pictures window.</source>
+        <translation>「すべての画像」ウィンドウを開きます。</translation>
+    </message>
+    <message>
+        <source>Open the preferences window.</source>
+        <translation>設定ウィンドウを開きます。</translation>
+    </message>
+    <message>
+        <source>Quit Lumivale.</source>
+        <translation>Lumivale を終了します。</translation>
+    </message>
+    <message>
+        <source>Print the day shown and what the daily cycle does.</source>
+        <translation>表示中の日と毎日の処理の状態を出力します。</translation>
+    </message>
+    <message>
+        <source>With --status: print it as one JSON object.</source>
+        <translation>--status と一緒に: 1 つの JSON オブジェクトとして出力します。</translation>
+    </message>
+    <message>
+        <source>Print the status as a JSON line now and at every change, until interrupted.</source>
+        <translation>状態を今と変化のたびに JSON の 1 行で出力します (中断されるまで)。</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>このヘルプを表示します。</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>バージョンを表示します。</translation>
+    </message>
+    <message>
+        <source>Keeps the desktop picture in step with the picture of the day. Without options, starts the tray application. With one, asks the running application to do it, starting it first where none runs.</source>
+        <translation>デスクトップの壁紙をその日の画像に合わせます。オプションなしではトレイアプリケーションを起動します。オプションを 1 つ付けると、実行中のアプリケーションにそれを頼みます (実行中のものがなければ先に起動します)。</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 failed, 2 wrong options, 3 not possible now, 4 not running (--status).</source>
+        <translation>終了ステータス: 0 完了、1 失敗、2 オプションの誤り、3 今はできない、4 起動していない (--status)。</translation>
+    </message>
+    <message>
+        <source>unknown option %1 (see --help)</source>
+        <translation>不明なオプション %1 (--help を参照)</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1 (see --help)</source>
+        <translation>予期しない引数 %1 (--help を参照)</translation>
+    </message>
+    <message>
+        <source>one command at a time: %1</source>
+        <translation>コマンドは一度に 1 つだけです: %1</translation>
+    </message>
+    <message>
+        <source>--json goes with --status</source>
+        <translation>--json は --status と一緒に使います</translation>
+    </message>
+    <message>
+        <source>no command given (see --help)</source>
+        <translation>コマンドが指定されていません (--help を参照)</translation>
+    </message>
+    <message>
+        <source>--show: %1 is not a date (yyyy-MM-dd)</source>
+        <translation>--show: %1 は日付ではありません (yyyy-MM-dd)</translation>
+    </message>
+</context>
+<context>
+    <name>DayStatusText</name>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>お気に入り</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+</context>
+<context>
     <name>GalleryDelegate</name>
     <message>
         <source>Shown</source>
@@ -434,6 +666,10 @@
     <message>
         <source>Updated %1</source>
         <translation>%1 に更新</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the picture archive</source>
+        <translation>画像アーカイブに接続できません</translation>
     </message>
     <message>
         <source>Can&apos;t reach the picture archive — next try %1</source>

@@ -36,6 +36,238 @@
     </message>
 </context>
 <context>
+    <name>ApplicationActions</name>
+    <message>
+        <source>Lumivale quit before the action ended</source>
+        <translation>O Lumivale foi encerrado antes de a ação terminar</translation>
+    </message>
+    <message>
+        <source>There is no action named &quot;%1&quot;</source>
+        <translation>Não há nenhuma ação chamada “%1”</translation>
+    </message>
+    <message>
+        <source>The action &quot;show&quot; takes one date (yyyy-MM-dd)</source>
+        <translation>A ação “show” recebe uma data (yyyy-MM-dd)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date (yyyy-MM-dd)</source>
+        <translation>“%1” não é uma data (yyyy-MM-dd)</translation>
+    </message>
+    <message>
+        <source>The action &quot;%1&quot; takes no parameter</source>
+        <translation>A ação “%1” não recebe parâmetros</translation>
+    </message>
+    <message>
+        <source>There is no other stored day to show</source>
+        <translation>Não há outro dia salvo para mostrar</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the picture archive</source>
+        <translation>Não foi possível acessar o arquivo de imagens</translation>
+    </message>
+    <message>
+        <source>Today&apos;s picture is not stored</source>
+        <translation>A imagem de hoje não está salva</translation>
+    </message>
+    <message>
+        <source>The picture folder is not usable</source>
+        <translation>A pasta de imagens não pode ser usada</translation>
+    </message>
+    <message>
+        <source>There is no earlier stored day</source>
+        <translation>Não há dia salvo anterior</translation>
+    </message>
+    <message>
+        <source>There is no later stored day</source>
+        <translation>Não há dia salvo posterior</translation>
+    </message>
+    <message>
+        <source>%1 is not stored</source>
+        <translation>%1 não está salvo</translation>
+    </message>
+    <message>
+        <source>No day is shown</source>
+        <translation>Nenhum dia está sendo mostrado</translation>
+    </message>
+    <message>
+        <source>Favourites and hidden days are not available</source>
+        <translation>Favoritos e dias ocultos não estão disponíveis</translation>
+    </message>
+    <message>
+        <source>The gallery is not available</source>
+        <translation>A galeria não está disponível</translation>
+    </message>
+</context>
+<context>
+    <name>CommandClient</name>
+    <message>
+        <source>no session bus: %1</source>
+        <translation>sem barramento de sessão: %1</translation>
+    </message>
+    <message>
+        <source>could not start Lumivale: %1</source>
+        <translation>não foi possível iniciar o Lumivale: %1</translation>
+    </message>
+    <message>
+        <source>Lumivale did not answer</source>
+        <translation>O Lumivale não respondeu</translation>
+    </message>
+    <message>
+        <source>Lumivale is not running</source>
+        <translation>O Lumivale não está em execução</translation>
+    </message>
+    <message>
+        <source>it ended at once (is a display there?)</source>
+        <translation>ele terminou na hora (há uma tela?)</translation>
+    </message>
+    <message>
+        <source>it did not appear on the session bus</source>
+        <translation>ele não apareceu no barramento de sessão</translation>
+    </message>
+    <message>
+        <source>cannot watch for interruptions: %1</source>
+        <translation>não é possível observar interrupções: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show today&apos;s picture, fetched first.</source>
+        <translation>Mostrar a imagem de hoje, buscada antes.</translation>
+    </message>
+    <message>
+        <source>Show the nearest earlier stored day.</source>
+        <translation>Mostrar o dia salvo anterior mais próximo.</translation>
+    </message>
+    <message>
+        <source>Show the nearest later stored day.</source>
+        <translation>Mostrar o dia salvo posterior mais próximo.</translation>
+    </message>
+    <message>
+        <source>Show the stored day of that date.</source>
+        <translation>Mostrar o dia salvo dessa data.</translation>
+    </message>
+    <message>
+        <source>Fetch the recent days now, also with automatic download off.</source>
+        <translation>Buscar os últimos dias agora, mesmo com o download automático desativado.</translation>
+    </message>
+    <message>
+        <source>Show a stored day picked at random, never a hidden one.</source>
+        <translation>Mostrar um dia salvo escolhido ao acaso, nunca um oculto.</translation>
+    </message>
+    <message>
+        <source>Mark the day shown as a favourite, or unmark it.</source>
+        <translation>Marcar o dia mostrado como favorito, ou desmarcá-lo.</translation>
+    </message>
+    <message>
+        <source>Hide the day shown, or show it again.</source>
+        <translation>Ocultar o dia mostrado, ou mostrá-lo de novo.</translation>
+    </message>
+    <message>
+        <source>Open the popover.</source>
+        <translation>Abrir a janela suspensa.</translation>
+    </message>
+    <message>
+        <source>Open the All pictures window.</source>
+        <translation>Abrir a janela “Todas as imagens”.</translation>
+    </message>
+    <message>
+        <source>Open the preferences window.</source>
+        <translation>Abrir a janela de preferências.</translation>
+    </message>
+    <message>
+        <source>Quit Lumivale.</source>
+        <translation>Sair do Lumivale.</translation>
+    </message>
+    <message>
+        <source>Print the day shown and what the daily cycle does.</source>
+        <translation>Imprimir o dia mostrado e o que o ciclo diário está fazendo.</translation>
+    </message>
+    <message>
+        <source>With --status: print it as one JSON object.</source>
+        <translation>Com --status: imprimir como um objeto JSON.</translation>
+    </message>
+    <message>
+        <source>Print the status as a JSON line now and at every change, until interrupted.</source>
+        <translation>Imprimir o estado como uma linha JSON agora e a cada mudança, até ser interrompido.</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Mostrar esta ajuda.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Mostrar a versão.</translation>
+    </message>
+    <message>
+        <source>Keeps the desktop picture in step with the picture of the day. Without options, starts the tray application. With one, asks the running application to do it, starting it first where none runs.</source>
+        <translation>Mantém o papel de parede em dia com a imagem do dia. Sem opções, inicia o aplicativo da bandeja. Com uma, pede ao aplicativo em execução que a faça, iniciando-o antes se nenhum estiver em execução.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 failed, 2 wrong options, 3 not possible now, 4 not running (--status).</source>
+        <translation>Código de saída: 0 feito, 1 falhou, 2 opções erradas, 3 não é possível agora, 4 não está em execução (--status).</translation>
+    </message>
+    <message>
+        <source>unknown option %1 (see --help)</source>
+        <translation>opção desconhecida %1 (veja --help)</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1 (see --help)</source>
+        <translation>argumento inesperado %1 (veja --help)</translation>
+    </message>
+    <message>
+        <source>one command at a time: %1</source>
+        <translation>um comando por vez: %1</translation>
+    </message>
+    <message>
+        <source>--json goes with --status</source>
+        <translation>--json acompanha --status</translation>
+    </message>
+    <message>
+        <source>no command given (see --help)</source>
+        <translation>nenhum comando informado (veja --help)</translation>
+    </message>
+    <message>
+        <source>--show: %1 is not a date (yyyy-MM-dd)</source>
+        <translation>--show: %1 não é uma data (yyyy-MM-dd)</translation>
+    </message>
+</context>
+<context>
+    <name>DayStatusText</name>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favorito</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>não</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+</context>
+<context>
     <name>GalleryDelegate</name>
     <message>
         <source>Shown</source>
@@ -434,6 +666,10 @@
     <message>
         <source>Updated %1</source>
         <translation>Atualizado às %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the picture archive</source>
+        <translation>Não foi possível acessar o arquivo de imagens</translation>
     </message>
     <message>
         <source>Can&apos;t reach the picture archive — next try %1</source>

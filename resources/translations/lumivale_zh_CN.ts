@@ -36,6 +36,238 @@
     </message>
 </context>
 <context>
+    <name>ApplicationActions</name>
+    <message>
+        <source>Lumivale quit before the action ended</source>
+        <translation>操作完成之前 Lumivale 已退出</translation>
+    </message>
+    <message>
+        <source>There is no action named &quot;%1&quot;</source>
+        <translation>没有名为“%1”的操作</translation>
+    </message>
+    <message>
+        <source>The action &quot;show&quot; takes one date (yyyy-MM-dd)</source>
+        <translation>操作“show”需要一个日期 (yyyy-MM-dd)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date (yyyy-MM-dd)</source>
+        <translation>“%1”不是日期 (yyyy-MM-dd)</translation>
+    </message>
+    <message>
+        <source>The action &quot;%1&quot; takes no parameter</source>
+        <translation>操作“%1”不接受参数</translation>
+    </message>
+    <message>
+        <source>There is no other stored day to show</source>
+        <translation>没有其他已保存的日子可以显示</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the picture archive</source>
+        <translation>无法连接图片存档</translation>
+    </message>
+    <message>
+        <source>Today&apos;s picture is not stored</source>
+        <translation>今天的图片尚未保存</translation>
+    </message>
+    <message>
+        <source>The picture folder is not usable</source>
+        <translation>图片文件夹不可用</translation>
+    </message>
+    <message>
+        <source>There is no earlier stored day</source>
+        <translation>没有更早的已保存日子</translation>
+    </message>
+    <message>
+        <source>There is no later stored day</source>
+        <translation>没有更晚的已保存日子</translation>
+    </message>
+    <message>
+        <source>%1 is not stored</source>
+        <translation>%1 尚未保存</translation>
+    </message>
+    <message>
+        <source>No day is shown</source>
+        <translation>当前没有显示任何日子</translation>
+    </message>
+    <message>
+        <source>Favourites and hidden days are not available</source>
+        <translation>收藏和隐藏的日子不可用</translation>
+    </message>
+    <message>
+        <source>The gallery is not available</source>
+        <translation>图库不可用</translation>
+    </message>
+</context>
+<context>
+    <name>CommandClient</name>
+    <message>
+        <source>no session bus: %1</source>
+        <translation>没有会话总线：%1</translation>
+    </message>
+    <message>
+        <source>could not start Lumivale: %1</source>
+        <translation>无法启动 Lumivale：%1</translation>
+    </message>
+    <message>
+        <source>Lumivale did not answer</source>
+        <translation>Lumivale 没有响应</translation>
+    </message>
+    <message>
+        <source>Lumivale is not running</source>
+        <translation>Lumivale 未在运行</translation>
+    </message>
+    <message>
+        <source>it ended at once (is a display there?)</source>
+        <translation>它立即退出了（是否有显示器？）</translation>
+    </message>
+    <message>
+        <source>it did not appear on the session bus</source>
+        <translation>它没有出现在会话总线上</translation>
+    </message>
+    <message>
+        <source>cannot watch for interruptions: %1</source>
+        <translation>无法监视中断：%1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show today&apos;s picture, fetched first.</source>
+        <translation>先获取，再显示今天的图片。</translation>
+    </message>
+    <message>
+        <source>Show the nearest earlier stored day.</source>
+        <translation>显示最近的更早已保存日子。</translation>
+    </message>
+    <message>
+        <source>Show the nearest later stored day.</source>
+        <translation>显示最近的更晚已保存日子。</translation>
+    </message>
+    <message>
+        <source>Show the stored day of that date.</source>
+        <translation>显示该日期的已保存日子。</translation>
+    </message>
+    <message>
+        <source>Fetch the recent days now, also with automatic download off.</source>
+        <translation>立即获取最近几天的图片，即使自动下载已关闭。</translation>
+    </message>
+    <message>
+        <source>Show a stored day picked at random, never a hidden one.</source>
+        <translation>随机显示一个已保存的日子，不含隐藏的日子。</translation>
+    </message>
+    <message>
+        <source>Mark the day shown as a favourite, or unmark it.</source>
+        <translation>将显示的日子加入收藏，或取消收藏。</translation>
+    </message>
+    <message>
+        <source>Hide the day shown, or show it again.</source>
+        <translation>隐藏显示的日子，或重新显示它。</translation>
+    </message>
+    <message>
+        <source>Open the popover.</source>
+        <translation>打开弹出窗口。</translation>
+    </message>
+    <message>
+        <source>Open the All pictures window.</source>
+        <translation>打开“所有图片”窗口。</translation>
+    </message>
+    <message>
+        <source>Open the preferences window.</source>
+        <translation>打开偏好设置窗口。</translation>
+    </message>
+    <message>
+        <source>Quit Lumivale.</source>
+        <translation>退出 Lumivale。</translation>
+    </message>
+    <message>
+        <source>Print the day shown and what the daily cycle does.</source>
+        <translation>输出显示的日子以及每日周期的状态。</translation>
+    </message>
+    <message>
+        <source>With --status: print it as one JSON object.</source>
+        <translation>与 --status 一起使用：输出为一个 JSON 对象。</translation>
+    </message>
+    <message>
+        <source>Print the status as a JSON line now and at every change, until interrupted.</source>
+        <translation>现在以及每次变化时以一行 JSON 输出状态，直到被中断。</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>显示此帮助。</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>显示版本。</translation>
+    </message>
+    <message>
+        <source>Keeps the desktop picture in step with the picture of the day. Without options, starts the tray application. With one, asks the running application to do it, starting it first where none runs.</source>
+        <translation>让桌面壁纸与每日图片保持同步。不带选项时启动托盘应用程序。带一个选项时，请正在运行的应用程序执行它；如果没有正在运行的，则先启动它。</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 failed, 2 wrong options, 3 not possible now, 4 not running (--status).</source>
+        <translation>退出状态：0 完成，1 失败，2 选项错误，3 现在无法完成，4 未在运行 (--status)。</translation>
+    </message>
+    <message>
+        <source>unknown option %1 (see --help)</source>
+        <translation>未知选项 %1（参见 --help）</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1 (see --help)</source>
+        <translation>意外的参数 %1（参见 --help）</translation>
+    </message>
+    <message>
+        <source>one command at a time: %1</source>
+        <translation>一次只能使用一个命令：%1</translation>
+    </message>
+    <message>
+        <source>--json goes with --status</source>
+        <translation>--json 需与 --status 一起使用</translation>
+    </message>
+    <message>
+        <source>no command given (see --help)</source>
+        <translation>未指定命令（参见 --help）</translation>
+    </message>
+    <message>
+        <source>--show: %1 is not a date (yyyy-MM-dd)</source>
+        <translation>--show：%1 不是日期 (yyyy-MM-dd)</translation>
+    </message>
+</context>
+<context>
+    <name>DayStatusText</name>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>收藏</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+</context>
+<context>
     <name>GalleryDelegate</name>
     <message>
         <source>Shown</source>
@@ -434,6 +666,10 @@
     <message>
         <source>Updated %1</source>
         <translation>已于 %1 更新</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the picture archive</source>
+        <translation>无法连接图片存档</translation>
     </message>
     <message>
         <source>Can&apos;t reach the picture archive — next try %1</source>

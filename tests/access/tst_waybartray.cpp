@@ -103,31 +103,34 @@ struct Node
     int decorationHeight = 0;
     bool floating = false;
     QRect output;
+    bool focused = false;
 };
 
 // The application's window in sway's tree.
 std::optional<Node> popoverInTree()
 {
     std::optional<Node> found;
-    const std::function<void(const QJsonObject &, QRect, bool)> walk = [&](const QJsonObject &node,
-                                                                           QRect output,
-                                                                           bool floating) {
-        const auto rectOf = [](const QJsonObject &rect) {
-            return QRect(rect.value(u"x").toInt(), rect.value(u"y").toInt(),
-                         rect.value(u"width").toInt(), rect.value(u"height").toInt());
+    const std::function<void(const QJsonObject &, QRect, bool)> walk =
+        [&](const QJsonObject &node, QRect output, bool floating) {
+            const auto rectOf = [](const QJsonObject &rect) {
+                return QRect(rect.value(u"x").toInt(), rect.value(u"y").toInt(),
+                             rect.value(u"width").toInt(), rect.value(u"height").toInt());
+            };
+            if (node.value(u"type").toString() == u"output")
+                output = rectOf(node.value(u"rect").toObject());
+            if (node.value(u"app_id").toString() == u"org.lumivale.Lumivale" &&
+                node.value(u"visible").toBool())
+                found = Node{rectOf(node.value(u"rect").toObject()),
+                             node.value(u"border").toString(),
+                             node.value(u"deco_rect").toObject().value(u"height").toInt(),
+                             floating || node.value(u"type").toString() == u"floating_con",
+                             output,
+                             node.value(u"focused").toBool()};
+            for (const QJsonValue &child : node.value(u"nodes").toArray())
+                walk(child.toObject(), output, false);
+            for (const QJsonValue &child : node.value(u"floating_nodes").toArray())
+                walk(child.toObject(), output, true);
         };
-        if (node.value(u"type").toString() == u"output")
-            output = rectOf(node.value(u"rect").toObject());
-        if (node.value(u"app_id").toString() == u"org.lumivale.Lumivale" &&
-            node.value(u"visible").toBool())
-            found = Node{rectOf(node.value(u"rect").toObject()), node.value(u"border").toString(),
-                         node.value(u"deco_rect").toObject().value(u"height").toInt(),
-                         floating || node.value(u"type").toString() == u"floating_con", output};
-        for (const QJsonValue &child : node.value(u"nodes").toArray())
-            walk(child.toObject(), output, false);
-        for (const QJsonValue &child : node.value(u"floating_nodes").toArray())
-            walk(child.toObject(), output, true);
-    };
     walk(QJsonDocument::fromJson(
              run(QStringLiteral("swaymsg"), {QStringLiteral("-t"), QStringLiteral("get_tree")}))
              .object(),
@@ -146,9 +149,12 @@ private slots:
     void cleanupTestCase();
     void theIconIsInWaybarWithItsMenu();
     void thePopoverFloatsOnTheOutput();
+    void activationLeavesThePopoverInPlace();
 
 private:
     void activate();
+    // A second start of the program, run to its end.
+    void startAgain();
 
     FakeArchive archive;
     QProcess application;
@@ -270,6 +276,46 @@ void WaybarTrayTest::thePopoverFloatsOnTheOutput()
         5000);
 
     // A second click closes it.
+    activate();
+    QTRY_VERIFY_WITH_TIMEOUT(!popoverInTree().has_value(), 5000);
+}
+
+void WaybarTrayTest::startAgain()
+{
+    QProcess second;
+    ApplicationProcess::start(second, QStringLiteral(LUMIVALE_APPLICATION), archive.origin());
+    QVERIFY(second.waitForStarted());
+    QVERIFY(QTest::qWaitFor([&second] { return second.state() == QProcess::NotRunning; }, 15000));
+    QCOMPARE(second.exitCode(), 0);
+}
+
+// A second start while the popover is open leaves it where sway floats it, with the focus;
+// while it is closed, it opens at the same place every time.
+void WaybarTrayTest::activationLeavesThePopoverInPlace()
+{
+    QVERIFY(!popoverInTree());
+    activate();
+    QTRY_VERIFY_WITH_TIMEOUT(popoverInTree().has_value() && popoverInTree()->focused, 5000);
+    const QRect opened = popoverInTree()->rect;
+    qInfo("opened at %d,%d", opened.x(), opened.y());
+    for (int start = 1; start <= 3; ++start) {
+        startAgain();
+        QTest::qWait(300);
+        const auto now = popoverInTree();
+        QVERIFY(now);
+        qInfo("after second start %d while open: %d,%d", start, now->rect.x(), now->rect.y());
+        QCOMPARE(now->rect, opened);
+        QVERIFY(now->focused);
+    }
+    for (int start = 1; start <= 3; ++start) {
+        activate();
+        QTRY_VERIFY_WITH_TIMEOUT(!popoverInTree().has_value(), 5000);
+        startAgain();
+        QTRY_VERIFY_WITH_TIMEOUT(popoverInTree().has_value(), 5000);
+        qInfo("after second start %d while closed: %d,%d", start, popoverInTree()->rect.x(),
+              popoverInTree()->rect.y());
+        QCOMPARE(popoverInTree()->rect, opened);
+    }
     activate();
     QTRY_VERIFY_WITH_TIMEOUT(!popoverInTree().has_value(), 5000);
 }

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -241,8 +242,13 @@ private slots:
             lines.indexOf(QStringLiteral("  <!-- end of preference keys -->"), start);
         QVERIFY(end > start);
         QStringList expected;
-        for (const PreferenceKey &key : PreferenceKeys::all())
+        QSet<QString> names;
+        for (const PreferenceKey &key : PreferenceKeys::all()) {
             expected.append(readmeRow(key));
+            names.insert(key.name);
+        }
+        // One row a key: a second would say two things of one key.
+        QCOMPARE(names.size(), PreferenceKeys::all().size());
         const QStringList listed = lines.mid(start + 1, end - start - 1);
         if (listed != expected) {
             qInfo("the README's table of keys should read:");

@@ -42,6 +42,8 @@ private slots:
     void momentsAreMerged_data();
     void momentsAreMerged();
     void preferenceChangesAreNotHeldBack();
+    void unansweredFetchWithDownloadOff_data();
+    void unansweredFetchWithDownloadOff();
 
 private:
     void make(const QDateTime &start);
@@ -516,6 +518,47 @@ void DownloadSchedulerTest::preferenceChangesAreNotHeldBack()
     QCoreApplication::processEvents();
     QCOMPARE(runner->passesAsked, 2);
     QCOMPARE(days.placeShows, 1);
+}
+
+void DownloadSchedulerTest::unansweredFetchWithDownloadOff_data()
+{
+    QTest::addColumn<bool>("pass"); // a pass the user asked for; else the Today action
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<CycleStatus::Kind>("status");
+
+    QTest::newRow("Today, no answer") << false << false << CycleStatus::Kind::Unreachable;
+    QTest::newRow("Today, answered") << false << true << CycleStatus::Kind::DownloadOff;
+    QTest::newRow("a pass asked for, no answer") << true << false << CycleStatus::Kind::Unreachable;
+    QTest::newRow("a pass asked for, answered") << true << true << CycleStatus::Kind::DownloadOff;
+}
+
+// With automatic download off a fetch the user asked for that got no answer says so, with no
+// next try and with no retry armed: nothing would fetch with the switch off. The next fetch
+// that gets answers, or the switch, ends it.
+void DownloadSchedulerTest::unansweredFetchWithDownloadOff()
+{
+    QFETCH(bool, pass);
+    QFETCH(bool, answered);
+    QFETCH(CycleStatus::Kind, status);
+    make(berlinTime({2026, 6, 10}, {10, 2, 40}));
+    if (pass)
+        runner->downloadWallpapers();
+    else
+        runner->jumpToToday();
+    runner->start();
+    QCOMPARE(scheduler().status().kind, CycleStatus::Kind::Fetching);
+    runner->finish(answered);
+
+    QCOMPARE(scheduler().status(), (CycleStatus{status, {}}));
+    QCOMPARE(retryWait(), 0);
+    clock->advance(3600s);
+    QCOMPARE(runner->passesAsked, pass ? 1 : 0);
+
+    // Answers, or the switch turned on and off, bring back "off".
+    SharedPreferences::setBool(Key::willAutoDownloadNewImages, true);
+    SharedPreferences::setBool(Key::willAutoDownloadNewImages, false);
+    QCoreApplication::processEvents();
+    QCOMPARE(scheduler().status(), (CycleStatus{CycleStatus::Kind::DownloadOff, {}}));
 }
 
 LUMIVALE_TEST_MAIN(DownloadSchedulerTest)

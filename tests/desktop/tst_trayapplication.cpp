@@ -116,8 +116,13 @@ private slots:
     void closingThePreferencesLeavesThePopoverToTheNextClick_data();
     void closingThePreferencesLeavesThePopoverToTheNextClick();
     void secondStartShowsTheFirstOnesPopover();
+    void activationKeepsThePopoverInPlace();
+    void commandLineActionsPaintTheDesktop();
 
 private:
+    // Runs the built program with `arguments` (a second start, or a command) to its end.
+    int runToEnd(const QStringList &arguments);
+
     QProcess *startApplication();
 
     FakeArchive archive;
@@ -362,6 +367,92 @@ void tst_TrayApplication::secondStartShowsTheFirstOnesPopover()
     for (const Window &window : visibleWindows())
         icons += window.geometry.width() <= 64;
     QCOMPARE(icons, 1);
+}
+
+int tst_TrayApplication::runToEnd(const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LUMIVALE_ARCHIVE_ORIGIN"), archive.origin());
+    environment.insert(QStringLiteral("LUMIVALE_PICTURE_ORIGIN"), archive.origin());
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(QStringLiteral(LUMIVALE_APPLICATION), arguments);
+    if (!process.waitForStarted(5000))
+        return -1;
+    // The archive answers from this process: the event loop turns while the program runs.
+    if (!QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, 30000)) {
+        process.kill();
+        process.waitForFinished();
+        return -1;
+    }
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+// An activation (a second start; the notification's "Show" and the command line's --popover
+// take the same way) while the popover is open leaves it where it is and gives it the focus;
+// while it is closed, it opens under the icon at the same place each time. (It once moved to
+// the bottom of the screen and back, a pixel further left each time: 914, 913, 912, 911.)
+void tst_TrayApplication::activationKeepsThePopoverInPlace()
+{
+    const auto icon = trayIcon();
+    QVERIFY(icon);
+    if (!popover())
+        clickAt(icon->geometry.center());
+    QTRY_VERIFY_WITH_TIMEOUT(popover().has_value(), 5000);
+    const Window opened = *popover();
+    qInfo("open under the icon at %d,%d", opened.geometry.x(), opened.geometry.y());
+
+    for (int start = 1; start <= 3; ++start) {
+        QCOMPARE(runToEnd({}), 0);
+        QTest::qWait(300);
+        const auto now = popover();
+        QVERIFY(now);
+        qInfo("after second start %d while open: %d,%d", start, now->geometry.x(),
+              now->geometry.y());
+        QCOMPARE(now->geometry, opened.geometry);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).trimmed(),
+            opened.id, 5000);
+    }
+
+    for (int start = 1; start <= 3; ++start) {
+        clickAt(icon->geometry.center());
+        QTRY_VERIFY_WITH_TIMEOUT(!popover().has_value(), 5000);
+        QCOMPARE(runToEnd({}), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(popover().has_value(), 5000);
+        qInfo("after second start %d while closed: %d,%d", start, popover()->geometry.x(),
+              popover()->geometry.y());
+        QCOMPARE(popover()->geometry, opened.geometry);
+    }
+    clickAt(icon->geometry.center());
+    QTRY_VERIFY_WITH_TIMEOUT(!popover().has_value(), 5000);
+}
+
+// A command from the command line changes the desktop picture: the root window's pixels follow
+// --show to a day stored beside today, and --today back.
+void tst_TrayApplication::commandLineActionsPaintTheDesktop()
+{
+    const QColor yesterdayColour(40, 160, 60);
+    const QString yesterday = DateText::fromDate(DateText::today().addDays(-1));
+    QVERIFY(QDir().mkpath(storage));
+    QFile picture(storage + QLatin1Char('/') + yesterday + QStringLiteral(".jpg"));
+    QVERIFY(picture.open(QIODevice::WriteOnly));
+    picture.write(TestPictures::solid(yesterdayColour, {640, 400}));
+    picture.close();
+
+    QCOMPARE(runToEnd({QStringLiteral("--show"), yesterday}), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        DesktopPixels::looksLike(DesktopPixels::grab().pixelColor(640, 512), yesterdayColour),
+        15000);
+    QCOMPARE(runToEnd({QStringLiteral("--today")}), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        DesktopPixels::looksLike(DesktopPixels::grab().pixelColor(640, 512), todayColour), 15000);
+    // A day that is not stored changes nothing, and says so.
+    QCOMPARE(runToEnd({QStringLiteral("--show"), QStringLiteral("2001-01-01")}), 3);
+    QTest::qWait(500);
+    QVERIFY(DesktopPixels::looksLike(DesktopPixels::grab().pixelColor(640, 512), todayColour));
+    QCOMPARE(application->state(), QProcess::Running);
 }
 
 LUMIVALE_GUI_TEST_MAIN(tst_TrayApplication)

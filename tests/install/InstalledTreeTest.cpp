@@ -11,10 +11,13 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+
+#include <QScopeGuard>
 
 #include <csignal>
 #include <filesystem>
@@ -43,14 +46,18 @@ QList<Entry> expectedEntries()
         {QStringLiteral("share/metainfo/") + id + QStringLiteral(".metainfo.xml"), Kind::File},
         {QStringLiteral("share/icons/hicolor/scalable/apps/") + id + QStringLiteral(".svg"),
          Kind::File},
+        {QStringLiteral("share/dbus-1/services/") + id + QStringLiteral(".service"), Kind::File},
+        {QStringLiteral("share/bash-completion/completions/lumivale"), Kind::File},
         {QStringLiteral("share/doc/lumivale/copyright"), Kind::File},
         {QStringLiteral("share/doc/lumivale/changelog.gz"), Kind::File},
         {QStringLiteral("share/man/man1/lumivale.1.gz"), Kind::File},
     };
 }
 
-// The keys of the [Desktop Entry] group; the format is simpler than QSettings' INI dialect.
-QHash<QString, QString> desktopEntryKeys(const QString &path)
+// The keys of one group of a desktop entry or D-Bus service file ([Desktop Entry] unless
+// named); the format is simpler than QSettings' INI dialect.
+QHash<QString, QString> desktopEntryKeys(const QString &path,
+                                         const QString &group = QStringLiteral("Desktop Entry"))
 {
     QFile file(path);
     QHash<QString, QString> keys;
@@ -60,7 +67,7 @@ QHash<QString, QString> desktopEntryKeys(const QString &path)
     while (!file.atEnd()) {
         const QString line = QString::fromUtf8(file.readLine()).trimmed();
         if (line.startsWith(QLatin1Char('['))) {
-            inGroup = line == QLatin1String("[Desktop Entry]");
+            inGroup = line == QLatin1Char('[') + group + QLatin1Char(']');
             continue;
         }
         const qsizetype equals = line.indexOf(QLatin1Char('='));
@@ -215,8 +222,18 @@ void InstalledTreeTest::desktopEntryFindsCommandAndIcon()
         QStandardPaths::findExecutable(command, {prefix + QStringLiteral("/bin")});
     QVERIFY2(!found.isEmpty(), qPrintable(command));
     QCOMPARE(QFileInfo(found).canonicalFilePath(), mainExecutable());
-    // The tray application must not be started through a D-Bus service file it lacks.
-    QVERIFY(keys.value(QStringLiteral("DBusActivatable")) != QLatin1String("true"));
+    // Started through the bus, its service file must be there, named as the entry, running the
+    // installed program by its absolute path (the bus has no PATH of the user's).
+    QCOMPARE(keys.value(QStringLiteral("DBusActivatable")), QStringLiteral("true"));
+    const QHash<QString, QString> service =
+        desktopEntryKeys(prefix + QStringLiteral("/share/dbus-1/services/") +
+                             Bundle::bundleIdentifier() + QStringLiteral(".service"),
+                         QStringLiteral("D-BUS Service"));
+    QCOMPARE(service.value(QStringLiteral("Name")), Bundle::bundleIdentifier());
+    const QString serviceExec = service.value(QStringLiteral("Exec"));
+    QCOMPARE(serviceExec, namedPrefix() + QStringLiteral("/bin/lumivale"));
+    QCOMPARE(QFileInfo(prefix + serviceExec.mid(namedPrefix().size())).canonicalFilePath(),
+             mainExecutable());
 
     // The icon by the entry's name, from hicolor as a desktop looks it up. The theme's index
     // comes from a folder of our own, so only the installed tree can supply the picture.
@@ -387,4 +404,285 @@ void InstalledTreeTest::endApplication(uint pid)
     QDeadlineTimer released(10000);
     while (bus->isServiceRegistered(Bundle::bundleIdentifier()) && !released.hasExpired())
         QTest::qWait(50);
+}
+
+QStringList InstalledTreeTest::helpOptions()
+{
+    const Outcome help =
+        run(prefix + QStringLiteral("/bin/lumivale"), {QStringLiteral("--help")}, 30000);
+    QStringList options;
+    const QRegularExpression option(QStringLiteral("^  (?:-\\w, )?(--[a-z]+)"),
+                                    QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch &match : option.globalMatch(help.output))
+        options.append(match.captured(1));
+    return options;
+}
+
+// The launcher's actions, for launchers that run the Exec lines: Today, All pictures and
+// Preferences, each the command line's option of the same action, named in every language the
+// entry speaks.
+void InstalledTreeTest::desktopActionsUseTheCommandLine()
+{
+    const QString entry = prefix + QStringLiteral("/share/applications/") +
+                          Bundle::bundleIdentifier() + QStringLiteral(".desktop");
+    QCOMPARE(desktopEntryKeys(entry).value(QStringLiteral("Actions")),
+             QStringLiteral("today;gallery;preferences;"));
+    const QStringList languages{QStringLiteral("de"),    QStringLiteral("es"),
+                                QStringLiteral("fr"),    QStringLiteral("ja"),
+                                QStringLiteral("pt_BR"), QStringLiteral("zh_CN")};
+    const QList<std::pair<QString, QString>> actions{
+        {QStringLiteral("today"), QStringLiteral("Today's picture")},
+        {QStringLiteral("gallery"), QStringLiteral("All pictures")},
+        {QStringLiteral("preferences"), QStringLiteral("Preferences")}};
+    const QStringList options = helpOptions();
+    for (const auto &[action, name] : actions) {
+        const QHash<QString, QString> keys =
+            desktopEntryKeys(entry, QStringLiteral("Desktop Action ") + action);
+        QCOMPARE(keys.value(QStringLiteral("Name")), name);
+        for (const QString &language : languages)
+            QVERIFY2(!keys.value(QStringLiteral("Name[%1]").arg(language)).isEmpty(),
+                     qPrintable(action + u' ' + language));
+        QCOMPARE(keys.value(QStringLiteral("Exec")), QStringLiteral("lumivale --") + action);
+        QVERIFY2(options.contains(QStringLiteral("--") + action), qPrintable(action));
+    }
+}
+
+void InstalledTreeTest::launchersStartAndReachTheApplication_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("window");
+
+    // The bus starts the program through the installed service file, then the call reaches it.
+    QTest::newRow("gdbus ActivateAction") << "gdbus"
+                                          << "Lumivale Preferences";
+    // GLib's launcher (GNOME Shell's, gio's): the entry's action over the bus.
+    QTest::newRow("GLib's launcher, the action over the bus") << "glib-bus"
+                                                              << "Lumivale Preferences";
+    // A launcher that does not use the bus: the action's Exec line, the command line.
+    QTest::newRow("GLib's launcher, the action's Exec line") << "glib-exec"
+                                                             << "Lumivale Preferences";
+    // gio launch of the entry runs its Exec line (gio reads the file as a key file, without the
+    // name the bus would need): the program starts; a second launch reaches it, which shows
+    // the popover.
+    QTest::newRow("gio launch") << "gio"
+                                << "";
+    QTest::newRow("gio launch, again") << "gio-again"
+                                       << "Lumivale";
+}
+
+// On a private session bus whose only service folder is the tree's, with no instance running.
+void InstalledTreeTest::launchersStartAndReachTheApplication()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, window);
+    if (namedPrefix() != prefix)
+        QSKIP("the service file names the prefix the package installs to, not this tree");
+
+    QTemporaryDir bus;
+    QVERIFY(bus.isValid());
+    const QString address = QStringLiteral("unix:path=") + bus.filePath(QStringLiteral("bus"));
+    QFile config(bus.filePath(QStringLiteral("session.conf")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(QStringLiteral(
+                     "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-BUS Bus Configuration "
+                     "1.0//EN\" \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                     "<busconfig><type>session</type><listen>%1</listen>"
+                     "<servicedir>%2/share/dbus-1/services</servicedir>"
+                     "<auth>EXTERNAL</auth><policy context=\"default\">"
+                     "<allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                     "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n")
+                     .arg(address, prefix)
+                     .toUtf8());
+    config.close();
+    QProcessEnvironment environment = applicationEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+    QProcess daemon;
+    daemon.setProcessEnvironment(environment);
+    daemon.start(QStringLiteral("dbus-daemon"),
+                 {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
+                  QStringLiteral("--print-address")});
+    QVERIFY(daemon.waitForStarted());
+    QVERIFY(daemon.waitForReadyRead(10000));
+    // The program it started is ended by cleanup().
+    const auto end = qScopeGuard([&] {
+        daemon.terminate();
+        daemon.waitForFinished();
+    });
+
+    // The process that owns the name on the private bus; 0 for none.
+    const auto owner = [&] {
+        QProcess ask;
+        ask.setProcessEnvironment(environment);
+        ask.start(QStringLiteral("gdbus"),
+                  {QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
+                   QStringLiteral("org.freedesktop.DBus"), QStringLiteral("--object-path"),
+                   QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("--method"),
+                   QStringLiteral("org.freedesktop.DBus.GetConnectionUnixProcessID"),
+                   Bundle::bundleIdentifier()});
+        ask.waitForFinished(10000);
+        const QRegularExpressionMatch pid =
+            QRegularExpression(QStringLiteral("uint32 (\\d+)"))
+                .match(QString::fromUtf8(ask.readAllStandardOutput()));
+        return pid.hasMatch() ? pid.captured(1).toUInt() : 0u;
+    };
+    const QString entry = prefix + QStringLiteral("/share/applications/") +
+                          Bundle::bundleIdentifier() + QStringLiteral(".desktop");
+    QProcess launcher;
+    launcher.setProcessEnvironment(environment);
+    launcher.setProcessChannelMode(QProcess::ForwardedChannels);
+    if (how == u"gdbus") {
+        launcher.start(QStringLiteral("gdbus"),
+                       {QStringLiteral("call"), QStringLiteral("--session"),
+                        QStringLiteral("--dest"), Bundle::bundleIdentifier(),
+                        QStringLiteral("--object-path"), QStringLiteral("/org/lumivale/Lumivale"),
+                        QStringLiteral("--method"),
+                        QStringLiteral("org.freedesktop.Application.ActivateAction"),
+                        QStringLiteral("'preferences'"), QStringLiteral("@av []"),
+                        QStringLiteral("@a{sv} {}")});
+    } else if (how.startsWith(u"gio")) {
+        if (how == u"gio-again") {
+            QProcess first;
+            first.setProcessEnvironment(environment);
+            first.start(QStringLiteral("gio"), {QStringLiteral("launch"), entry});
+            QVERIFY(first.waitForFinished(30000));
+            QTRY_VERIFY_WITH_TIMEOUT(owner() != 0, 30000);
+        }
+        launcher.start(QStringLiteral("gio"), {QStringLiteral("launch"), entry});
+    } else {
+        QString launched = entry;
+        if (how == u"glib-exec") {
+            // The same entry without DBusActivatable, as a launcher that never asks the bus
+            // sees it.
+            QFile original(entry);
+            QVERIFY(original.open(QIODevice::ReadOnly));
+            launched = bus.filePath(QFileInfo(entry).fileName());
+            QFile copy(launched);
+            QVERIFY(copy.open(QIODevice::WriteOnly));
+            copy.write(original.readAll().replace("DBusActivatable=true\n", ""));
+        }
+        launcher.start(QStringLiteral(LUMIVALE_LAUNCH_ACTION),
+                       {launched, QStringLiteral("preferences")});
+    }
+    QVERIFY(launcher.waitForFinished(30000));
+    QCOMPARE(launcher.exitCode(), 0);
+
+    // The program runs, from this tree, on the private bus, and shows the window asked for.
+    uint pid = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((pid = owner()) != 0, 30000);
+    startedApplications << pid;
+    QCOMPARE(executableOfProcess(pid), mainExecutable());
+    if (window.isEmpty())
+        return;
+    // The program's windows are found by their class; the name tells which one it is.
+    const auto shown = [&] {
+        const QStringList ids = run(QStringLiteral("xdotool"),
+                                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                     QStringLiteral("--classname"), QStringLiteral("Lumivale")},
+                                    10000)
+                                    .output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString &id : ids)
+            if (run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id}, 10000)
+                    .output.trimmed() == window)
+                return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(shown(), 15000);
+}
+
+void InstalledTreeTest::bashCompletesOptionsAndStoredDays_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("offered");
+
+    QTest::newRow("--st") << "lumivale --st" << QStringList{"--status"};
+    QTest::newRow("--f") << "lumivale --f" << QStringList{"--favourite"};
+    QTest::newRow("--show, the stored days, newest first")
+        << "lumivale --show " << QStringList{"2026-12-25", "2026-12-24", "2017-03-15"};
+    QTest::newRow("--show 2026") << "lumivale --show 2026"
+                                 << QStringList{"2026-12-25", "2026-12-24"};
+}
+
+// bash with the installed completion, against a picture folder that the preferences name.
+void InstalledTreeTest::bashCompletesOptionsAndStoredDays()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, offered);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString pictures = home.filePath(QStringLiteral("my, pictures"));
+    QVERIFY(QDir().mkpath(pictures));
+    for (const char *name : {"2026-12-24.jpg", "2026-12-25_US.jpg", "2017-03-15.jpg",
+                             "2026-12-24.json", "notes.jpg", "2026-1-2.jpg"}) {
+        QFile file(pictures + QLatin1Char('/') + QLatin1String(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("config/Lumivale"))));
+    QFile preferences(home.filePath(QStringLiteral("config/Lumivale/Lumivale.conf")));
+    QVERIFY(preferences.open(QIODevice::WriteOnly));
+    // As QSettings writes a value with a comma.
+    preferences.write("[General]\nDownloadedImagesStoragePath=\"" + pictures.toUtf8() + "\"\n");
+    preferences.close();
+
+    const QStringList words = line.split(QLatin1Char(' '));
+    const QString script =
+        QStringLiteral("source \"$1\"; COMP_WORDS=(%1); COMP_CWORD=%2; _lumivale; "
+                       "printf '%s\\n' \"${COMPREPLY[@]}\"")
+            .arg(words.join(QLatin1Char(' ')) +
+                 (line.endsWith(u' ') ? QStringLiteral("''") : QString()))
+            .arg(words.size() - 1);
+    QProcess bash;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    bash.setProcessEnvironment(environment);
+    bash.start(QStringLiteral("bash"),
+               {QStringLiteral("--norc"), QStringLiteral("-c"), script, QStringLiteral("bash"),
+                prefix + QStringLiteral("/share/bash-completion/completions/lumivale")});
+    QVERIFY(bash.waitForFinished(10000));
+    QCOMPARE(QString::fromUtf8(bash.readAllStandardError()), QString());
+    QCOMPARE(QString::fromUtf8(bash.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
+             offered);
+
+    // Every option the program takes is offered.
+    QProcess all;
+    all.start(QStringLiteral("bash"),
+              {QStringLiteral("--norc"), QStringLiteral("-c"),
+               QStringLiteral("source \"$1\"; COMP_WORDS=(lumivale ''); COMP_CWORD=1; _lumivale; "
+                              "printf '%s\\n' \"${COMPREPLY[@]}\""),
+               QStringLiteral("bash"),
+               prefix + QStringLiteral("/share/bash-completion/completions/lumivale")});
+    QVERIFY(all.waitForFinished(10000));
+    const QStringList completed =
+        QString::fromUtf8(all.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList options = helpOptions();
+    QVERIFY(options.size() > 10);
+    for (const QString &option : options)
+        QVERIFY2(completed.contains(option), qPrintable(option));
+}
+
+// The manual page renders without a warning and tells every option and exit status.
+void InstalledTreeTest::manualPageTellsTheCommandLine()
+{
+    QProcess man;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("100"));
+    man.setProcessEnvironment(environment);
+    man.start(QStringLiteral("man"),
+              {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"),
+               QStringLiteral("-l"), prefix + QStringLiteral("/share/man/man1/lumivale.1.gz")});
+    QVERIFY(man.waitForFinished(30000));
+    QCOMPARE(man.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(man.readAllStandardError()), QString());
+    // Words joined again where a line broke them, every run of spaces one space.
+    QString page = QString::fromUtf8(man.readAllStandardOutput());
+    page.replace(QRegularExpression(QStringLiteral("\u2010\\n\\s*")), QString());
+    page.replace(QChar(0x2010), QLatin1Char('-'));
+    page.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    for (const QString &option : helpOptions())
+        QVERIFY2(page.contains(option), qPrintable(option));
+    for (const char *status : {"EXIT STATUS", "0 Done.", "1 Failed", "2 Wrong options",
+                               "3 Not possible now", "4 Not running"})
+        QVERIFY2(page.contains(QLatin1String(status)), status);
+    QVERIFY(page.contains(QStringLiteral("org.freedesktop.Application")));
+    QVERIFY(page.contains(QStringLiteral("/org/lumivale/Lumivale")));
 }

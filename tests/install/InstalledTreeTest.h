@@ -29,6 +29,9 @@ protected:
     // Makes the tree and returns its prefix (the folder holding bin/, lib/ and share/), or an
     // empty string after a failed QVERIFY / QFAIL.
     virtual QString prepareTree() = 0;
+    // The prefix the installed files name (the service file's Exec): the tree's own, unless it
+    // was unpacked somewhere else than it was made for.
+    virtual QString namedPrefix() const { return prefix; }
 
     QString prefix;
 
@@ -46,6 +49,12 @@ private slots:
     void metainfoNamesInstalledEntryAndVersion();
     void applicationStartsFromTreeAndOwnsItsName();
     void loginItemLaunchesApplicationOfTree();
+    void desktopActionsUseTheCommandLine();
+    void launchersStartAndReachTheApplication_data();
+    void launchersStartAndReachTheApplication();
+    void bashCompletesOptionsAndStoredDays_data();
+    void bashCompletesOptionsAndStoredDays();
+    void manualPageTellsTheCommandLine();
 
 private:
     QString mainExecutable() const;
@@ -54,6 +63,9 @@ private:
     // Waits for the application's bus name; the owner's process id, or 0.
     uint waitForApplicationName(const QProcess *startedProcess) const;
     void endApplication(uint pid);
+
+    // The options `lumivale --help` lists ("--today", ...).
+    QStringList helpOptions();
 
     QList<uint> startedApplications;
 };

@@ -68,6 +68,9 @@ protected:
         return root + QStringLiteral("/usr");
     }
 
+    // The package installs under /usr; here it is unpacked below a root of its own.
+    QString namedPrefix() const override { return QStringLiteral("/usr"); }
+
 private slots:
     void controlFields_data()
     {

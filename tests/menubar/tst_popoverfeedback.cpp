@@ -254,7 +254,10 @@ void PopoverFeedbackTest::emptyPopoverOfAnOfflineFirstStart()
     auto *picture = child<QLabel>("pictureView");
     QCOMPARE(picture->text(), QStringLiteral("No picture yet.\nToday ! fetches today's picture."));
     QVERIFY(picture->pixmap().isNull());
-    QCOMPARE(child<QLabel>("statusTextField")->text(), QStringLiteral("Automatic download is off"));
+    // Download is off, and the Today action found the archive out of reach: the line says the
+    // latter, with no next try, since none comes by itself.
+    QCOMPARE(child<QLabel>("statusTextField")->text(),
+             QStringLiteral("Can't reach the picture archive"));
     QVERIFY(child<QLabel>("statusTextField")->isVisible());
     QVERIFY(child<QWidget>("welcomeRow")->isVisible());
     QCOMPARE(child<QPushButton>("todayButton")->text(), QStringLiteral("Today !"));

@@ -52,6 +52,8 @@ struct InterfaceFixture : ControllerFixture
     {
         SharedPreferences::setString(SharedPreferences::Key::currentSelectedImageDate,
                                      DateText::fromDate(remembered));
+        // The days the test stored before the start are in the index from the start.
+        storedDays->refresh();
         StatusBarServices withMarks = services(&moments.network);
         withMarks.marks = marks.get();
         withMarks.storedDays = storedDays.get();
