@@ -189,9 +189,7 @@ int main(int argc, char *argv[])
     DailyCycle cycle(controller, controller, controller.pictureManager(),
                      {clock, network, sleep, timeZone}, &marks, &storedDays);
     interface.followDailyCycle(cycle);
-    ApplicationCommands commands(
-        interface, cycle, service,
-        {marks, storedDays, cycle.shuffle(), workspace, policy, archive.origin});
+    ApplicationCommands commands(interface, cycle, service, {marks, cycle.shuffle()});
     interface.awakeFromNib();
     waitUntil([&controller] { return controller.workQueue().isIdle(); });
     spin(300);

@@ -13,9 +13,18 @@ MainInterface::MainInterface(const StatusBarServices &services)
       popoverFeedback(std::make_unique<PopoverFeedback>(
           *statusBarViewController, *statusBarViewController, services.loginItems))
 {
-    if (services.marks && services.storedDays)
+    if (services.marks && services.storedDays) {
         dayMarks = std::make_unique<ShownDayMarks>(*statusBarViewController, *services.marks,
                                                    *services.storedDays);
+        thumbnails = std::make_unique<ThumbnailLoader>(thumbnailCache);
+        galleryWindow = std::make_unique<GalleryWindowController>(GalleryServices{
+            *statusBarViewController, services.workspace, *services.storedDays, *services.marks,
+            *thumbnails, services.activationPolicy, services.archive.archiveOrigin});
+        // The gallery marks the day shown wherever it changes.
+        QObject::connect(statusBarViewController.get(),
+                         &StatusBarViewController::popoverStateChanged, galleryWindow.get(),
+                         &GalleryWindowController::shownDayChanged);
+    }
     popoverWindow->setContentLoader([this] { return loadView(); });
     // A tray program is opened a few times a day: between the times, its popover holds no
     // widgets, fonts' glyphs or preview.
@@ -27,7 +36,8 @@ MainInterface::MainInterface(const StatusBarServices &services)
                      qOverload<>(&QTimer::start));
     QObject::connect(popoverWindow.get(), &Popover::shown, &releaseTimer, &QTimer::stop);
     appDelegate.setPopover(popoverWindow.get());
-    popoverCommands = std::make_unique<PopoverCommands>(*statusBarViewController, dayMarks.get());
+    popoverCommands = std::make_unique<PopoverCommands>(*statusBarViewController, dayMarks.get(),
+                                                        galleryWindow.get());
     popoverCommands->installKeys(popoverWindow.get());
     focusKeeper = std::make_unique<PopoverFocusKeeper>(popoverWindow.get());
 }
@@ -112,6 +122,12 @@ QWidget *MainInterface::loadView()
         // The mark follows the click; the button shows what the marks then hold.
         wireAction(view->favouriteButton, marks, &ShownDayMarks::toggleFavourite);
         wireAction(view->hideButton, marks, &ShownDayMarks::toggleHidden);
+    }
+
+    if (GalleryWindowController *gallery = galleryWindow.get()) {
+        view->galleryButton->setIcon(QIcon(QStringLiteral(":/Gallery.svg")));
+        view->galleryButton->show();
+        wireAction(view->galleryButton, gallery, &GalleryWindowController::showWindow);
     }
 
     controller->viewDidLoad();

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "AppDelegate.h"
+#include "GalleryWindowController.h"
 #include "Popover.h"
 #include "PopoverCommands.h"
 #include "PopoverFeedback.h"
 #include "PopoverFocusKeeper.h"
 #include "ShownDayMarks.h"
 #include "StatusBarViewController.h"
+#include "ThumbnailCache.h"
+#include "ThumbnailLoader.h"
 
 #include <QTimer>
 
@@ -18,9 +21,10 @@ namespace Ui {
 class StatusBarPopoverView;
 }
 
-// The main interface: the popover with its controller and its feedback, and the application
-// delegate. The popover's content view, with its outlets and actions, is made when the popover
-// first opens. Owns all of it for the life of the process.
+// The main interface: the popover with its controller and its feedback, the "All pictures"
+// gallery (where the user's marks and the stored days are kept), and the application delegate. The
+// popover's content view, with its outlets and actions, is made when the popover first opens. Owns
+// all of it for the life of the process.
 class MainInterface
 {
 public:
@@ -51,8 +55,9 @@ public:
     AppDelegate &delegate() { return appDelegate; }
     PopoverCommands &commands() { return *popoverCommands; }
     PopoverFeedback &feedback() { return *popoverFeedback; }
-    // None without the user's marks in the services.
+    // None without the user's marks and the stored days in the services.
     ShownDayMarks *shownDayMarks() { return dayMarks.get(); }
+    GalleryWindowController *gallery() { return galleryWindow.get(); }
 
 private:
     // The popover's content with its outlets and actions; made when the popover first opens.
@@ -64,6 +69,9 @@ private:
     std::unique_ptr<StatusBarViewController> statusBarViewController;
     std::unique_ptr<PopoverFeedback> popoverFeedback;
     std::unique_ptr<ShownDayMarks> dayMarks;
+    ThumbnailCache thumbnailCache;
+    std::unique_ptr<ThumbnailLoader> thumbnails;
+    std::unique_ptr<GalleryWindowController> galleryWindow;
     // Whether this is the very first start, asked before start-up stores anything.
     bool firstStart = false;
     AppDelegate appDelegate;

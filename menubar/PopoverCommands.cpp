@@ -1,5 +1,6 @@
 #include "PopoverCommands.h"
 
+#include "GalleryWindowController.h"
 #include "ShownDayMarks.h"
 #include "StatusBarViewController.h"
 
@@ -8,7 +9,8 @@
 #include <QShortcut>
 
 PopoverCommands::PopoverCommands(StatusBarViewController &controllerIn,
-                                 ShownDayMarks *shownDayMarks, QObject *parent)
+                                 ShownDayMarks *shownDayMarks, GalleryWindowController *gallery,
+                                 QObject *parent)
     : QObject(parent), controller(controllerIn), contextMenu(std::make_unique<QMenu>()),
       marks(shownDayMarks)
 {
@@ -42,6 +44,11 @@ PopoverCommands::PopoverCommands(StatusBarViewController &controllerIn,
         followMarks();
     }
     contextMenu->addSeparator();
+    if (gallery) {
+        QAction *allPictures = add(tr("All pictures…"), "galleryAction");
+        connect(allPictures, &QAction::triggered, gallery,
+                [gallery, allPictures] { gallery->showWindow(allPictures); });
+    }
     QAction *openFolder = add(tr("Open picture folder"), "openFolderAction");
     connect(openFolder, &QAction::triggered, target,
             [target, openFolder] { target->logoClicked(openFolder); });

@@ -7,16 +7,17 @@
 
 class QAction;
 class QMenu;
+class GalleryWindowController;
 class QWidget;
 class ShownDayMarks;
 class StatusBarViewController;
 struct PopoverState;
 
 // The popover's commands beside its buttons: the tray icon's menu (Today, Earlier day, Later
-// day, Favourite and Hide where the user's marks are kept, Open picture folder, Preferences…,
-// Quit) and the keys Left, Right and Home in the popover. They run the controller's own actions,
-// and the three day steps are enabled exactly as the popover's buttons are, from what the
-// controller holds, whether or not the popover's widgets exist yet.
+// day, Favourite and Hide where the user's marks are kept, All pictures…, Open picture folder,
+// Preferences…, Quit) and the keys Left, Right and Home in the popover. They run the controller's
+// own actions, and the three day steps are enabled exactly as the popover's buttons are, from what
+// the controller holds, whether or not the popover's widgets exist yet.
 class PopoverCommands : public QObject
 {
     Q_OBJECT
@@ -32,10 +33,11 @@ public:
         friend bool operator==(const Enabled &, const Enabled &) = default;
     };
 
-    // The controller, and the marks of the day shown when there are any, must outlive the
-    // commands.
+    // The controller, and the marks of the day shown and the gallery when there are any, must
+    // outlive the commands.
     explicit PopoverCommands(StatusBarViewController &controller,
-                             ShownDayMarks *shownDayMarks = nullptr, QObject *parent = nullptr);
+                             ShownDayMarks *shownDayMarks = nullptr,
+                             GalleryWindowController *gallery = nullptr, QObject *parent = nullptr);
     ~PopoverCommands() override;
 
     // The buttons' states for what the popover shows: Today while nothing is fetched, the

@@ -43,7 +43,7 @@ struct StatusBarServices
     // The user's favourite and hidden days, and every stored day of the storage place; none:
     // no day is marked (nothing is offered to mark them either).
     DayMarks *marks = nullptr;
-    const StoredDayIndex *storedDays = nullptr;
+    StoredDayIndex *storedDays = nullptr;
 };
 
 // The popover's controller: the hourly download pass, the day shown (its date, description,

@@ -84,9 +84,7 @@ int main(int argc, char *argv[])
                      {clock, network, sleep, timeZone}, &marks, &storedDays);
     interface.followDailyCycle(cycle);
     // The named actions of the command line and the desktop's launchers, on the bus.
-    ApplicationCommands commands(interface, cycle, service,
-                                 {marks, storedDays, cycle.shuffle(), workspace, activationPolicy,
-                                  ArchiveSettings::fromBuild().archiveOrigin});
+    ApplicationCommands commands(interface, cycle, service, {marks, cycle.shuffle()});
     QObject::connect(&service, &ApplicationService::activationRequested, &app, [&interface] {
         if (StatusBarView *view = interface.delegate().statusBarView())
             view->showPopover();
@@ -100,8 +98,9 @@ int main(int argc, char *argv[])
                      &HeapTrimmer::workEnded);
     QObject::connect(&interface.popover(), &Popover::contentReleased, &trimmer,
                      &HeapTrimmer::workEnded);
-    QObject::connect(&commands.gallery(), &GalleryWindowController::windowClosed, &trimmer,
-                     &HeapTrimmer::workEnded);
+    if (GalleryWindowController *gallery = interface.gallery())
+        QObject::connect(gallery, &GalleryWindowController::windowClosed, &trimmer,
+                         &HeapTrimmer::workEnded);
     // The icon first; once the event loop has sent it to the tray, the rest of the start: the
     // remembered day and the first pass, then the moments' buses.
     interface.awakeStatusItem();

@@ -656,6 +656,10 @@
         <source>Hide this day</source>
         <translation>Diesen Tag ausblenden</translation>
     </message>
+    <message>
+        <source>All pictures…</source>
+        <translation>Alle Bilder…</translation>
+    </message>
 </context>
 <context>
     <name>PopoverFeedback</name>
@@ -807,6 +811,14 @@ Heute! holt das Bild von heute.</translation>
     <message>
         <source>The title of the day&apos;s picture</source>
         <translation>Der Titel des Bildes des Tages</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>Alle Bilder</translation>
+    </message>
+    <message>
+        <source>Opens every stored day as a gallery of pictures</source>
+        <translation>Öffnet alle gespeicherten Tage als Bildergalerie</translation>
     </message>
 </context>
 <context>

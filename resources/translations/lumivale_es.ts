@@ -656,6 +656,10 @@
         <source>Hide this day</source>
         <translation>Ocultar este día</translation>
     </message>
+    <message>
+        <source>All pictures…</source>
+        <translation>Todas las imágenes…</translation>
+    </message>
 </context>
 <context>
     <name>PopoverFeedback</name>
@@ -807,6 +811,14 @@ Today ! fetches today&apos;s picture.</source>
     <message>
         <source>The title of the day&apos;s picture</source>
         <translation>El título de la imagen del día</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>Todas las imágenes</translation>
+    </message>
+    <message>
+        <source>Opens every stored day as a gallery of pictures</source>
+        <translation>Abre todos los días guardados como una galería de imágenes</translation>
     </message>
 </context>
 <context>

@@ -656,6 +656,10 @@
         <source>Hide this day</source>
         <translation>Masquer ce jour</translation>
     </message>
+    <message>
+        <source>All pictures…</source>
+        <translation>Toutes les images…</translation>
+    </message>
 </context>
 <context>
     <name>PopoverFeedback</name>
@@ -807,6 +811,14 @@ Aujourd’hui&#xa0;! récupère l’image du jour.</translation>
     <message>
         <source>The title of the day&apos;s picture</source>
         <translation>Le titre de l&apos;image du jour</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>Toutes les images</translation>
+    </message>
+    <message>
+        <source>Opens every stored day as a gallery of pictures</source>
+        <translation>Ouvre tous les jours enregistrés dans une galerie d&apos;images</translation>
     </message>
 </context>
 <context>

@@ -656,6 +656,10 @@
         <source>Hide this day</source>
         <translation>この日を非表示</translation>
     </message>
+    <message>
+        <source>All pictures…</source>
+        <translation>すべての写真…</translation>
+    </message>
 </context>
 <context>
     <name>PopoverFeedback</name>
@@ -807,6 +811,14 @@ Today ! fetches today&apos;s picture.</source>
     <message>
         <source>The title of the day&apos;s picture</source>
         <translation>この日の写真のタイトル</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>すべての写真</translation>
+    </message>
+    <message>
+        <source>Opens every stored day as a gallery of pictures</source>
+        <translation>保存済みのすべての日を写真のギャラリーで開きます</translation>
     </message>
 </context>
 <context>

@@ -656,6 +656,10 @@
         <source>Hide this day</source>
         <translation>Ocultar este dia</translation>
     </message>
+    <message>
+        <source>All pictures…</source>
+        <translation>Todas as imagens…</translation>
+    </message>
 </context>
 <context>
     <name>PopoverFeedback</name>
@@ -807,6 +811,14 @@ Hoje! busca a imagem de hoje.</translation>
     <message>
         <source>The title of the day&apos;s picture</source>
         <translation>O título da imagem do dia</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>Todas as imagens</translation>
+    </message>
+    <message>
+        <source>Opens every stored day as a gallery of pictures</source>
+        <translation>Abre todos os dias guardados como uma galeria de imagens</translation>
     </message>
 </context>
 <context>

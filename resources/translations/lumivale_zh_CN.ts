@@ -656,6 +656,10 @@
         <source>Hide this day</source>
         <translation>隐藏这一天</translation>
     </message>
+    <message>
+        <source>All pictures…</source>
+        <translation>所有图片…</translation>
+    </message>
 </context>
 <context>
     <name>PopoverFeedback</name>
@@ -807,6 +811,14 @@ Today ! fetches today&apos;s picture.</source>
     <message>
         <source>The title of the day&apos;s picture</source>
         <translation>当天图片的标题</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>所有图片</translation>
+    </message>
+    <message>
+        <source>Opens every stored day as a gallery of pictures</source>
+        <translation>以图库打开所有已保存的日子</translation>
     </message>
 </context>
 <context>

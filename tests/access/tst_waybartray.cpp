@@ -239,15 +239,17 @@ void WaybarTrayTest::theIconIsInWaybarWithItsMenu()
     QStringList labels;
     for (const MenuEntry &entry : entries)
         labels.append(entry.separator ? QStringLiteral("-") : entry.label);
-    QCOMPARE(labels, QStringList({"Today", "Earlier day", "Later day", "Favourite", "Hide this day",
-                                  "-", "Open picture folder", "Preferences…", "-", "Quit"}));
+    QCOMPARE(labels,
+             QStringList({"Today", "Earlier day", "Later day", "Favourite", "Hide this day", "-",
+                          "All pictures…", "Open picture folder", "Preferences…", "-", "Quit"}));
     // One day stored: nothing before or after it, as on the popover's buttons; it can be
     // marked.
     QVERIFY(!entries.at(1).enabled);
     QVERIFY(!entries.at(2).enabled);
     QVERIFY(entries.at(3).enabled);
     QVERIFY(entries.at(4).enabled);
-    QVERIFY(entries.at(7).enabled);
+    QVERIFY(entries.at(6).enabled);
+    QVERIFY(entries.at(8).enabled);
 }
 
 // Fixed in size, the popover floats: no tiled window filling the output, no title bar, and

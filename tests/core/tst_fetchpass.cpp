@@ -63,11 +63,15 @@ private:
         return TestPictures::solid(QColor::fromHsv(day * 40 % 360, 200, 200), {96, 54});
     }
 
+    // What the archive was asked, in order. A connection closed without an answer is asked
+    // again once by Qt's HTTP client, or not, as its connection happens to be fresh or reused;
+    // that repeat of the same request is not counted.
     QList<QByteArray> askedTargets() const
     {
         QList<QByteArray> targets;
         for (const FakeArchive::Request &request : archive->requests())
-            targets.append(request.target);
+            if (targets.isEmpty() || targets.last() != request.target)
+                targets.append(request.target);
         return targets;
     }
 

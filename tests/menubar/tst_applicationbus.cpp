@@ -151,9 +151,7 @@ void ApplicationBusTest::start(int shown, const QList<int> &stored)
     QCOMPARE(service->start(), ApplicationService::Start::Run);
     commands = std::make_unique<ApplicationCommands>(
         *fixture->interface, *fixture->cycle, *service,
-        ApplicationCommands::Services{*fixture->marks, *fixture->storedDays,
-                                      fixture->cycle->shuffle(), fixture->workspace,
-                                      fixture->policy, fixture->archive->origin()});
+        ApplicationCommands::Services{*fixture->marks, fixture->cycle->shuffle()});
     connect(service.get(), &ApplicationService::activationRequested, this,
             [this] { fixture->interface->delegate().statusBarView()->showPopover(); });
     InterfaceFixture::waitForDesktop(controller);
@@ -337,9 +335,9 @@ void ApplicationBusTest::windowsOpen()
         QVERIFY(controller.preferencesWindow());
         QTRY_VERIFY(controller.preferencesWindow()->window()->isVisible());
     } else {
-        QVERIFY(commands->gallery().isWindowLoaded());
-        QTRY_VERIFY(commands->gallery().window()->isVisible());
-        QCOMPARE(commands->gallery().window()->windowTitle(),
+        QVERIFY(fixture->interface->gallery()->isWindowLoaded());
+        QTRY_VERIFY(fixture->interface->gallery()->window()->isVisible());
+        QCOMPARE(fixture->interface->gallery()->window()->windowTitle(),
                  QStringLiteral("Lumivale — All Pictures"));
     }
 }

@@ -175,8 +175,9 @@ void PopoverCommandsTest::theMenuRunsThePopoversCommands()
     const QList<QAction *> items = menu->actions();
     for (const QAction *item : items)
         titles.append(item->isSeparator() ? QStringLiteral("-") : item->text());
-    QCOMPARE(titles, QStringList({"Today", "Earlier day", "Later day", "Favourite", "Hide this day",
-                                  "-", "Open picture folder", "Preferences…", "-", "Quit"}));
+    QCOMPARE(titles,
+             QStringList({"Today", "Earlier day", "Later day", "Favourite", "Hide this day", "-",
+                          "All pictures…", "Open picture folder", "Preferences…", "-", "Quit"}));
 
     menuItem("openFolderAction")->trigger();
     QCOMPARE(fixture->workspace.openedFiles, QStringList{folder});
