@@ -63,7 +63,9 @@ translations: deps configure-test
 # The README's pictures, from the test build, under Xvfb.
 screenshots: deps build-test
 	scripts/screenshots $(TEST_BUILD)
+	LUMIVALE_SCREENSHOTS_SCALE=2 scripts/screenshots $(TEST_BUILD)
 	scripts/screenshots-tray $(TEST_BUILD)
+	scripts/screenshots-gallery $(TEST_BUILD)
 
 DEB_BUILD := build/deb
 

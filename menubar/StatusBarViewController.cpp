@@ -273,8 +273,13 @@ void StatusBarViewController::showDay()
         if (dateTextFieldOutlet)
             dateTextFieldOutlet->setText(state.date);
         if (titleTextFieldOutlet) {
-            titleTextFieldOutlet->setText(state.title);
-            titleTextFieldOutlet->setVisible(!state.title.isEmpty());
+            // One line as wide as the picture at most; the whole title in its tooltip.
+            QLabel *title = titleTextFieldOutlet;
+            title->setText(title->fontMetrics().elidedText(state.title, Qt::ElideRight,
+                                                           title->maximumWidth()));
+            title->setToolTip(state.title);
+            title->setAccessibleName(state.title);
+            title->setVisible(!state.title.isEmpty());
         }
         // A screen reader names the picture by what it shows.
         if (pictureViewOutlet)
