@@ -1,12 +1,13 @@
 #include "GalleryDelegate.h"
 
+#include "DescriptionButton.h"
+
 #include "GalleryIcons.h"
 #include "GalleryModel.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextLayout>
 
 namespace {
 
@@ -21,28 +22,6 @@ QFont dateFontOf(const QFont &font)
     QFont bold = font;
     bold.setBold(true);
     return bold;
-}
-
-// `text` wrapped to `width`, at most `lines` lines, the last one elided when more would follow.
-QStringList wrapped(const QString &text, const QFont &font, int width, int lines)
-{
-    QStringList result;
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        if (result.size() == lines - 1) {
-            result.append(QFontMetrics(font).elidedText(text.mid(line.textStart()).simplified(),
-                                                        Qt::ElideRight, width));
-            break;
-        }
-        result.append(text.mid(line.textStart(), line.textLength()).trimmed());
-    }
-    layout.endLayout();
-    return result;
 }
 
 // A round badge in a corner of the picture, with a symbol on it.
@@ -212,7 +191,8 @@ void GalleryDelegate::paintTexts(QPainter &painter, const QStyleOptionViewItem &
     const QFontMetrics metrics(option.font);
     painter.setFont(option.font);
     const QString title = index.data(GalleryModel::TitleRole).toString();
-    for (const QString &line : wrapped(title, option.font, width, titleLines)) {
+    for (const QString &line :
+         DescriptionButton::fittedLines(title, option.font, width, titleLines)) {
         if (y + metrics.height() > cell.bottom() + 1)
             break;
         painter.drawText(QRect(picture.left(), y, width, metrics.height()),
