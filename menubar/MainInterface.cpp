@@ -1,9 +1,12 @@
 #include "MainInterface.h"
 
 #include "DailyCycle.h"
+#include "DayMarks.h"
 #include "FirstStart.h"
 #include "ui_StatusBarPopoverView.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QPixmapCache>
 #include <QStyle>
 
@@ -16,6 +19,20 @@ MainInterface::MainInterface(const StatusBarServices &services)
     if (services.marks && services.storedDays) {
         dayMarks = std::make_unique<ShownDayMarks>(*statusBarViewController, *services.marks,
                                                    *services.storedDays);
+        // The user's own data is never lost silently: said once, in the popover.
+        PopoverFeedback *feedback = popoverFeedback.get();
+        QObject::connect(services.marks, &DayMarks::damagedFileKeptAside, feedback,
+                         [feedback](const QString &keptAs) {
+                             feedback->showNotice(QCoreApplication::translate(
+                                                      "MainInterface",
+                                                      "Favourites and hidden days could not be "
+                                                      "read; the file was kept as %1")
+                                                      .arg(QFileInfo(keptAs).fileName()));
+                         });
+        QObject::connect(services.marks, &DayMarks::saveFailed, feedback, [feedback] {
+            feedback->showNotice(QCoreApplication::translate(
+                "MainInterface", "Favourites and hidden days could not be saved"));
+        });
         thumbnails = std::make_unique<ThumbnailLoader>(thumbnailCache);
         galleryWindow = std::make_unique<GalleryWindowController>(GalleryServices{
             *statusBarViewController, services.workspace, *services.storedDays, *services.marks,
@@ -35,6 +52,10 @@ MainInterface::MainInterface(const StatusBarServices &services)
     QObject::connect(popoverWindow.get(), &Popover::hidden, &releaseTimer,
                      qOverload<>(&QTimer::start));
     QObject::connect(popoverWindow.get(), &Popover::shown, &releaseTimer, &QTimer::stop);
+    QObject::connect(popoverWindow.get(), &Popover::shown, popoverFeedback.get(),
+                     &PopoverFeedback::notePopoverShown);
+    QObject::connect(popoverWindow.get(), &Popover::hidden, popoverFeedback.get(),
+                     &PopoverFeedback::dropSeenNotice);
     appDelegate.setPopover(popoverWindow.get());
     popoverCommands = std::make_unique<PopoverCommands>(*statusBarViewController, dayMarks.get(),
                                                         galleryWindow.get());

@@ -26,6 +26,27 @@ void PopoverFeedback::showStatus(const CycleStatus &status)
     showStatusLine();
 }
 
+void PopoverFeedback::showNotice(const QString &text)
+{
+    noticeText = text;
+    noticeSeen = false;
+    showStatusLine();
+}
+
+void PopoverFeedback::notePopoverShown()
+{
+    noticeSeen = !noticeText.isEmpty();
+}
+
+void PopoverFeedback::dropSeenNotice()
+{
+    if (!noticeSeen)
+        return;
+    noticeSeen = false;
+    noticeText.clear();
+    showStatusLine();
+}
+
 void PopoverFeedback::setWelcomeShown(bool shown)
 {
     welcome = shown;
@@ -88,7 +109,7 @@ QString PopoverFeedback::statusText(const CycleStatus &status)
 void PopoverFeedback::showStatusLine()
 {
     if (statusTextFieldOutlet) {
-        const QString text = statusText(shownStatus);
+        const QString text = noticeText.isEmpty() ? statusText(shownStatus) : noticeText;
         statusTextFieldOutlet->setText(text);
         statusTextFieldOutlet->setVisible(!text.isEmpty());
     }

@@ -13,8 +13,9 @@ class LoginItemService;
 class PassRunner;
 
 // What the popover tells beside the day shown: the quiet status line under the description
-// (what the daily cycle did, from the schedule's status), the hint in place of the picture
-// while no day is shown, and the first start's welcome row with its "Turn on" and "Not now".
+// (what the daily cycle did, from the schedule's status, or a notice that must reach the user
+// once, such as a marks file that could not be read), the hint in place of the picture while no
+// day is shown, and the first start's welcome row with its "Turn on" and "Not now".
 // Like the controller it keeps what it shows whether or not the popover's view exists yet.
 class PopoverFeedback : public QObject
 {
@@ -40,6 +41,13 @@ public:
     // Shows `status` in the status line; the schedule tells every change.
     void showStatus(const CycleStatus &status);
     const CycleStatus &status() const { return shownStatus; }
+    // Shows `text` in the status line in place of the status until the popover has been seen
+    // with it (opened, then closed).
+    void showNotice(const QString &text);
+    const QString &notice() const { return noticeText; }
+    // The popover opened, or closed: a notice shown while it was open has been seen.
+    void notePopoverShown();
+    void dropSeenNotice();
     // Offers the welcome row, or takes it away.
     void setWelcomeShown(bool shown);
     bool isWelcomeShown() const { return welcome; }
@@ -70,5 +78,7 @@ private:
     QPointer<QWidget> welcomeRowOutlet;
     QPointer<QLabel> pictureViewOutlet;
     CycleStatus shownStatus;
+    QString noticeText;
+    bool noticeSeen = false;
     bool welcome = false;
 };

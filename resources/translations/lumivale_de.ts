@@ -486,6 +486,17 @@
     </message>
 </context>
 <context>
+    <name>MainInterface</name>
+    <message>
+        <source>Favourites and hidden days could not be read; the file was kept as %1</source>
+        <translation>Favoriten und ausgeblendete Tage ließen sich nicht lesen; die Datei wurde als %1 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>Favourites and hidden days could not be saved</source>
+        <translation>Favoriten und ausgeblendete Tage ließen sich nicht speichern</translation>
+    </message>
+</context>
+<context>
     <name>NewPictureNotifier</name>
     <message>
         <source>Show</source>

@@ -486,6 +486,17 @@
     </message>
 </context>
 <context>
+    <name>MainInterface</name>
+    <message>
+        <source>Favourites and hidden days could not be read; the file was kept as %1</source>
+        <translation>No se pudieron leer los favoritos ni los días ocultos; el archivo se guardó como %1</translation>
+    </message>
+    <message>
+        <source>Favourites and hidden days could not be saved</source>
+        <translation>No se pudieron guardar los favoritos ni los días ocultos</translation>
+    </message>
+</context>
+<context>
     <name>NewPictureNotifier</name>
     <message>
         <source>Show</source>

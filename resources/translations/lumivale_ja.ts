@@ -486,6 +486,17 @@
     </message>
 </context>
 <context>
+    <name>MainInterface</name>
+    <message>
+        <source>Favourites and hidden days could not be read; the file was kept as %1</source>
+        <translation>お気に入りと非表示の日を読み込めませんでした。ファイルは %1 として保存されています</translation>
+    </message>
+    <message>
+        <source>Favourites and hidden days could not be saved</source>
+        <translation>お気に入りと非表示の日を保存できませんでした</translation>
+    </message>
+</context>
+<context>
     <name>NewPictureNotifier</name>
     <message>
         <source>Show</source>

@@ -486,6 +486,17 @@
     </message>
 </context>
 <context>
+    <name>MainInterface</name>
+    <message>
+        <source>Favourites and hidden days could not be read; the file was kept as %1</source>
+        <translation>Não foi possível ler os favoritos e os dias ocultos; o arquivo foi guardado como %1</translation>
+    </message>
+    <message>
+        <source>Favourites and hidden days could not be saved</source>
+        <translation>Não foi possível salvar os favoritos e os dias ocultos</translation>
+    </message>
+</context>
+<context>
     <name>NewPictureNotifier</name>
     <message>
         <source>Show</source>

@@ -486,6 +486,17 @@
     </message>
 </context>
 <context>
+    <name>MainInterface</name>
+    <message>
+        <source>Favourites and hidden days could not be read; the file was kept as %1</source>
+        <translation>无法读取收藏和隐藏的日子；该文件已保存为 %1</translation>
+    </message>
+    <message>
+        <source>Favourites and hidden days could not be saved</source>
+        <translation>无法保存收藏和隐藏的日子</translation>
+    </message>
+</context>
+<context>
     <name>NewPictureNotifier</name>
     <message>
         <source>Show</source>

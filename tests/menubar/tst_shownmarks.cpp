@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -37,6 +39,7 @@ private slots:
     void theButtonsAndTheMenuShowTheMarks();
     void favouritesOutliveKeepPicturesAndReset();
     void theDailyChangePassesOverAHiddenToday();
+    void aDamagedMarksFileIsToldOnce();
 
 private:
     void start(const QList<QDate> &stored, QDate shown,
@@ -204,6 +207,31 @@ void ShownMarksTest::theDailyChangePassesOverAHiddenToday()
     controller.downloadWallpapers();
     ControllerFixture::waitForIdle(controller);
     QCOMPARE(shownDay(), text(today));
+}
+
+// A marks file that cannot be read is kept aside, and the popover says so in its status line
+// until it has been opened and closed once.
+void ShownMarksTest::aDamagedMarksFileIsToldOnce()
+{
+    fixture = std::make_unique<InterfaceFixture>();
+    const QDate shown(2025, 5, 20);
+    fixture->storeDay(shown);
+    writeFile(fixture->marksFile(), "{\"favourites\": [\"2025-05-20\"");
+    fixture->marks = std::make_unique<DayMarks>(fixture->marksFile());
+    fixture->start(shown);
+    QCoreApplication::processEvents();
+    const QString keptAs = fixture->marks->keptAsideFile();
+    QVERIFY(QFile::exists(keptAs));
+    Popover &popover = fixture->interface->popover();
+
+    popover.showRelativeToRect(QRect(600, 0, 20, 20));
+    auto *line = child<QLabel>("statusTextField");
+    QVERIFY(line->text().contains(QFileInfo(keptAs).fileName()));
+    QVERIFY(!line->isHidden());
+    popover.close();
+    popover.showRelativeToRect(QRect(600, 0, 20, 20));
+    QVERIFY(!line->text().contains(QFileInfo(keptAs).fileName()));
+    popover.close();
 }
 
 LUMIVALE_TEST_MAIN_WITH(QApplication, ShownMarksTest)
