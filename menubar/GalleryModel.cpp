@@ -138,8 +138,8 @@ QString GalleryModel::accessibleTextOf(QDate date) const
 {
     const QString dateText = DateText::fromDate(date);
     QStringList parts{dateText};
-    if (const DayText *text = knownTextOf(date); text && !text->title.isEmpty())
-        parts.append(text->title);
+    if (const QString &title = textOf(date).title; !title.isEmpty())
+        parts.append(title);
     if (dateText == shown)
         parts.append(tr("shown"));
     if (marks.isFavourite(dateText, placeRegion))
@@ -176,6 +176,14 @@ const GalleryModel::DayText *GalleryModel::knownTextOf(QDate date) const
         textsWanted.append(date);
     }
     return nullptr;
+}
+
+const GalleryModel::DayText &GalleryModel::textOf(QDate date) const
+{
+    if (const auto found = texts.constFind(date); found != texts.cend())
+        return found.value();
+    // A read a paint asked for still comes in, and repaints the row.
+    return texts.insert(date, readText(placeFolder, date, placeRegion, origin)).value();
 }
 
 void GalleryModel::readWantedTexts()

@@ -106,6 +106,10 @@ private:
                          const ThumbnailCache::Thumbnail &thumbnail);
     // The day's texts when they are read; nullptr while they are asked for.
     const DayText *knownTextOf(QDate date) const;
+    // The day's texts, read now when they are not known yet: for an assistive tool, which
+    // reads a cell's name before any paint has asked for it (a cell out of view, or one the
+    // keys have just reached, whose name is told at once).
+    const DayText &textOf(QDate date) const;
     static DayText readText(const QString &folder, QDate date, const QString &region,
                             const QString &archiveOrigin);
     void readWantedTexts();

@@ -131,6 +131,8 @@ void GalleryWindowController::loadWindow()
 
     connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &GalleryWindowController::currentDayChanged);
+    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &GalleryWindowController::followSelection);
     connect(view, &QAbstractItemView::doubleClicked, this, [this] { showDay(show); });
     connect(view, &QWidget::customContextMenuRequested, this,
             &GalleryWindowController::showContextMenu);
@@ -296,6 +298,19 @@ void GalleryWindowController::currentDayChanged()
     updateActions();
     if (buttonsIndex.isValid())
         view->setIndexWidget(buttonsIndex, makeCellButtons());
+}
+
+void GalleryWindowController::followSelection()
+{
+    // A screen reader selects a cell without making it current (the cell's Toggle action, the
+    // table's row selection); the day selected is the one the actions and the buttons are for,
+    // and it comes into view as a click's does.
+    QListView *view = ui->galleryView;
+    const QModelIndexList selected = view->selectionModel()->selectedIndexes();
+    if (selected.size() != 1 || selected.first() == view->currentIndex())
+        return;
+    view->selectionModel()->setCurrentIndex(selected.first(), QItemSelectionModel::NoUpdate);
+    view->scrollTo(selected.first());
 }
 
 void GalleryWindowController::updateActions()

@@ -113,6 +113,7 @@ private:
     void makeActions();
     QWidget *makeCellButtons();
     void currentDayChanged();
+    void followSelection();
     void updateActions();
     void updateEmptyHint();
     void fitGrid();

@@ -1,11 +1,13 @@
 // The built application as a screen reader meets it: a tray session (Xvfb, openbox, trayer)
 // with the real accessibility bus, read and driven through AT-SPI by atspi-driver (Python,
 // pyatspi) and, where a person would use the mouse or the keyboard, by xdotool. The loopback
-// archive runs in this process.
+// archive runs in this process; the storage folder holds older days beside the archive's.
 #include "ApplicationProcess.h"
 #include "DateText.h"
+#include "DesktopPixels.h"
 #include "FakeArchive.h"
 #include "SharedPreferences.h"
+#include "StoredDayFiles.h"
 #include "TestMain.h"
 #include "TestPictures.h"
 
@@ -23,6 +25,11 @@
 using Key = SharedPreferences::Key;
 
 namespace {
+
+// The stored day far beyond the day steps' reach, in a colour no other day has.
+constexpr int farDaysBack = 500;
+const QColor farColour(250, 210, 0);
+const QString farTitle = QStringLiteral("Yellow fields under a yellow sky");
 
 struct Control
 {
@@ -110,6 +117,24 @@ bool act(const QString &role, const QString &name, const QString &action)
     return status == 0;
 }
 
+// Selects a control, shown or not, as an assistive tool does; true when it was selected.
+bool select(const QString &role, const QString &name)
+{
+    int status = -1;
+    run(QStringLiteral(LUMIVALE_ATSPI_DRIVER), {QStringLiteral("select"), role, name}, &status);
+    return status == 0;
+}
+
+// The first of `controls` with `role` and `name`, shown or not.
+std::optional<Control> find(const QList<Control> &controls, const QString &role,
+                            const QString &name)
+{
+    for (const Control &control : controls)
+        if (control.role == role && control.name == name)
+            return control;
+    return std::nullopt;
+}
+
 std::optional<QRect> geometryOf(const QString &id)
 {
     QRect rect;
@@ -163,6 +188,11 @@ std::optional<QRect> popover()
 std::optional<QRect> preferences()
 {
     return window(QStringLiteral("Lumivale Preferences"));
+}
+
+std::optional<QRect> gallery()
+{
+    return window(QStringLiteral("Lumivale — All Pictures"));
 }
 
 std::optional<QRect> trayIcon()
@@ -219,6 +249,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void everyControlOfThePopoverIsNamed();
+    void theGalleryShowsADayBeyondTheStepsReach();
     void theGeneralPaneIsNamedAndEveryBoxStores();
     void thePicturesPaneIsReachedByKeyboardAndStores();
     void resetShowsChooseARegion();
@@ -255,6 +286,17 @@ void AccessibilityTest::initTestCase()
     }
     archive.setDays(days);
     description = QStringLiteral("Sun & Moon 0\n Testland \n© Lumivale tests");
+    // The storage folder (the first start's, with no region yet) holds a month of older days
+    // and the far day, as the store leaves them: enough that the far day's cell lies below the
+    // gallery's first rows.
+    const QString storage = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) +
+                            QStringLiteral("/Lumivale");
+    QVERIFY(!StoredDayFiles::writeDays(storage, QString(), today.addDays(-3), 30).isEmpty());
+    QVERIFY(StoredDayFiles::write(storage, QString(),
+                                  {today.addDays(-farDaysBack), farTitle,
+                                   QStringLiteral("Yellow fields, Testland (© Lumivale tests)"),
+                                   QStringLiteral("/search?q=far"),
+                                   TestPictures::solid(farColour, {640, 360})}));
 
     ApplicationProcess::start(application, QStringLiteral(LUMIVALE_APPLICATION), archive.origin());
     QVERIFY(application.waitForStarted());
@@ -328,6 +370,55 @@ void AccessibilityTest::everyControlOfThePopoverIsNamed()
     // The picture and the description read as the day's text, '&' and all.
     QVERIFY(shown(QStringLiteral("image"), description));
     QVERIFY(shown(QStringLiteral("push button"), description));
+}
+
+// The gallery reaches every stored day: the far day's cell, found by its name below the window's
+// first rows and selected as a screen reader selects it (the grid has no AT-SPI selection
+// interface in this Qt: the cell's Toggle action), comes into view as the day the actions are
+// for, and Enter shows it on the desktop and in the popover.
+void AccessibilityTest::theGalleryShowsADayBeyondTheStepsReach()
+{
+    const QDate far = DateText::today().addDays(-farDaysBack);
+    const QString cell = DateText::fromDate(far) + QStringLiteral(", ") + farTitle;
+    openPopover();
+    QVERIFY(act(QStringLiteral("push button"), QStringLiteral("All pictures"),
+                QStringLiteral("Press")));
+    QTRY_VERIFY_WITH_TIMEOUT(gallery().has_value(), 5000);
+    QVERIFY(shown(QStringLiteral("list"), QStringLiteral("Stored days")));
+    const auto before = find(tree(), QStringLiteral("list item"), cell);
+    QVERIFY2(before, qPrintable(cell));
+    QVERIFY(!before->showing());
+
+    QVERIFY(select(QStringLiteral("list item"), cell));
+    // It comes into view as the current cell (AT-SPI's "focused"): the one Enter and the
+    // buttons act on. The window opened active, with the keyboard in the grid.
+    QVERIFY(shown(QStringLiteral("list item"), cell));
+    const QList<Control> controls = tree();
+    const auto item = find(controls, QStringLiteral("list item"), cell);
+    QVERIFY(item && item->states.contains(QLatin1String("selected")) &&
+            item->states.contains(QLatin1String("focused")));
+    const auto grid = find(controls, QStringLiteral("list"), QStringLiteral("Stored days"));
+    QVERIFY(grid && grid->states.contains(QLatin1String("focused")));
+    const auto window = find(controls, QStringLiteral("filler"), grid->window);
+    QVERIFY(window && window->states.contains(QLatin1String("active")));
+    key(QStringLiteral("Return"));
+    QVERIFY(shown(QStringLiteral("list item"), cell + QStringLiteral(", shown")));
+
+    key(QStringLiteral("Escape"));
+    QTRY_VERIFY_WITH_TIMEOUT(!gallery().has_value(), 5000);
+    // The desktop picture is set on the applier's thread; the archive answers from this
+    // process meanwhile.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        DesktopPixels::looksLike(DesktopPixels::grab().pixelColor(640, 512), farColour), 15000);
+    QCOMPARE(stored(Key::currentSelectedImageDate).toString(), DateText::fromDate(far));
+    if (popover()) {
+        const auto icon = trayIcon();
+        QVERIFY(icon);
+        clickAt(icon->center());
+        QTRY_VERIFY_WITH_TIMEOUT(!popover().has_value(), 5000);
+    }
+    openPopover();
+    QVERIFY(shown(QStringLiteral("label"), DateText::fromDate(far)));
 }
 
 void AccessibilityTest::toggleAndCheck(const QString &name, const QString &key)
