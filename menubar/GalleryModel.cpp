@@ -112,6 +112,10 @@ QVariant GalleryModel::data(const QModelIndex &modelIndex, int role) const
         return {};
     case Qt::AccessibleTextRole:
         return accessibleTextOf(date);
+    case Qt::AccessibleDescriptionRole:
+        // The cell's buttons are painted, not widgets a screen reader reaches: its keys are.
+        return tr("Enter shows this day; F marks it as a favourite, H hides it; Ctrl+O opens it "
+                  "in the image viewer, Ctrl+L its page");
     case PicturePathRole:
         return picturePathOf(date);
     case ThumbnailRole:

@@ -288,6 +288,10 @@
         <source>hidden</source>
         <translation>ausgeblendet</translation>
     </message>
+    <message>
+        <source>Enter shows this day; F marks it as a favourite, H hides it; Ctrl+O opens it in the image viewer, Ctrl+L its page</source>
+        <translation>Eingabe zeigt diesen Tag; F markiert ihn als Favoriten, H blendet ihn aus; Strg+O öffnet ihn in der Bildanzeige, Strg+L seine Seite</translation>
+    </message>
 </context>
 <context>
     <name>GalleryWindow</name>

@@ -288,6 +288,10 @@
         <source>hidden</source>
         <translation>oculto</translation>
     </message>
+    <message>
+        <source>Enter shows this day; F marks it as a favourite, H hides it; Ctrl+O opens it in the image viewer, Ctrl+L its page</source>
+        <translation>Intro muestra este día; F lo marca como favorito, H lo oculta; Ctrl+O lo abre en el visor de imágenes, Ctrl+L su página</translation>
+    </message>
 </context>
 <context>
     <name>GalleryWindow</name>

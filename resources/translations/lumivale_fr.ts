@@ -288,6 +288,10 @@
         <source>hidden</source>
         <translation>masqué</translation>
     </message>
+    <message>
+        <source>Enter shows this day; F marks it as a favourite, H hides it; Ctrl+O opens it in the image viewer, Ctrl+L its page</source>
+        <translation>Entrée affiche ce jour ; F le marque comme favori, H le masque ; Ctrl+O l&apos;ouvre dans la visionneuse d&apos;images, Ctrl+L sa page</translation>
+    </message>
 </context>
 <context>
     <name>GalleryWindow</name>

@@ -288,6 +288,10 @@
         <source>hidden</source>
         <translation>非表示</translation>
     </message>
+    <message>
+        <source>Enter shows this day; F marks it as a favourite, H hides it; Ctrl+O opens it in the image viewer, Ctrl+L its page</source>
+        <translation>Enter でこの日を表示、F でお気に入り、H で非表示、Ctrl+O で画像ビューアーで開き、Ctrl+L でページを開きます</translation>
+    </message>
 </context>
 <context>
     <name>GalleryWindow</name>

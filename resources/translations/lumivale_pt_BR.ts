@@ -288,6 +288,10 @@
         <source>hidden</source>
         <translation>oculto</translation>
     </message>
+    <message>
+        <source>Enter shows this day; F marks it as a favourite, H hides it; Ctrl+O opens it in the image viewer, Ctrl+L its page</source>
+        <translation>Enter mostra este dia; F marca-o como favorito, H oculta-o; Ctrl+O abre-o no visualizador de imagens, Ctrl+L a sua página</translation>
+    </message>
 </context>
 <context>
     <name>GalleryWindow</name>

@@ -288,6 +288,10 @@
         <source>hidden</source>
         <translation>已隐藏</translation>
     </message>
+    <message>
+        <source>Enter shows this day; F marks it as a favourite, H hides it; Ctrl+O opens it in the image viewer, Ctrl+L its page</source>
+        <translation>Enter 显示这一天；F 将其标为收藏，H 隐藏它；Ctrl+O 在图片查看器中打开，Ctrl+L 打开其页面</translation>
+    </message>
 </context>
 <context>
     <name>GalleryWindow</name>

@@ -496,7 +496,11 @@ void InstalledTreeTest::launchersStartAndReachTheApplication()
     config.close();
     QProcessEnvironment environment = applicationEnvironment();
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+    // What the program the bus starts says of its popover, shown when a row fails.
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"),
+                       QStringLiteral("lumivale.tray.debug=true"));
     QProcess daemon;
+    daemon.setProcessChannelMode(QProcess::MergedChannels);
     daemon.setProcessEnvironment(environment);
     daemon.start(QStringLiteral("dbus-daemon"),
                  {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
@@ -507,6 +511,8 @@ void InstalledTreeTest::launchersStartAndReachTheApplication()
     const auto end = qScopeGuard([&] {
         daemon.terminate();
         daemon.waitForFinished();
+        if (QTest::currentTestFailed())
+            qInfo("the bus and the program it started said:\n%s", daemon.readAll().constData());
     });
 
     // The process that owns the name on the private bus; 0 for none.
