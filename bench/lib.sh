@@ -22,15 +22,26 @@ bench_goal() {
 # that this shell holds open, its output in $LUMIVALE_SESSION_ROOT/NAME.out; `send_line NAME LINE`
 # sends it a line. Its PID in ${NAME}_pid. A program that ends when its input closes (the
 # stand-ins) ends with this shell.
+commanded_fds=()
 start_commanded() {
     local name=$1 fifo=$LUMIVALE_SESSION_ROOT/$1.in fd
     shift
     rm -f "$fifo"
     mkfifo "$fifo"
-    "$@" <"$fifo" >"$LUMIVALE_SESSION_ROOT/$name.out" 2>&1 &
+    without_commands "$@" <"$fifo" >"$LUMIVALE_SESSION_ROOT/$name.out" 2>&1 &
     declare -g "${name}_pid=$!"
     exec {fd}>"$fifo"
     declare -g "${name}_fd=$fd"
+    commanded_fds+=("$fd")
+}
+# Runs COMMAND... without this shell's ends of the FIFOs, so that no other process holds them
+# open (and none counts them among its open files).
+without_commands() {
+    local fd
+    for fd in "${commanded_fds[@]}"; do
+        exec {fd}>&-
+    done
+    exec "$@"
 }
 send_line() {
     local fd=${1}_fd
