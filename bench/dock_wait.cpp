@@ -1,11 +1,14 @@
 // Starts a tray program and waits until an XEmbed tray has docked its icon, that is, has
 // reparented a window of the program's class away from the root window. Prints
-//   docked MS pid PID
-// where MS is the time from the start to the reparenting; the program keeps running.
+//   docked MS pid PID main-cpu MS main-waiting MS cpu MS
+// where the first MS is the time from the start to the reparenting, then, at that moment, the
+// program's main thread's time on a CPU and waiting for one (its schedstat), and all its
+// threads' time on a CPU; the program keeps running.
 //
 //   lumivale-bench-dock CLASS PROGRAM [ARGUMENTS...]     (exit 1: no dock within 30 s)
 #include <xcb/xcb.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -41,6 +44,39 @@ bool hasClass(xcb_connection_t *connection, xcb_window_t window, const std::stri
         at += int(part.size()) + 1;
     }
     return false;
+}
+
+// A thread's schedstat: time on a CPU and time waiting for one, in ms.
+struct CpuTimes
+{
+    double runningMs = 0;
+    double waitingMs = 0;
+};
+
+CpuTimes schedstat(const std::string &path)
+{
+    CpuTimes times;
+    if (FILE *file = std::fopen(path.c_str(), "r")) {
+        unsigned long long running = 0, waiting = 0;
+        if (std::fscanf(file, "%llu %llu", &running, &waiting) == 2)
+            times = {double(running) / 1e6, double(waiting) / 1e6};
+        std::fclose(file);
+    }
+    return times;
+}
+
+// Every thread's time on a CPU so far, in ms.
+double processCpuMs(pid_t pid)
+{
+    double sum = 0;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    if (DIR *dir = opendir(tasks.c_str())) {
+        while (const dirent *entry = readdir(dir))
+            if (entry->d_name[0] != '.')
+                sum += schedstat(tasks + "/" + entry->d_name + "/schedstat").runningMs;
+        closedir(dir);
+    }
+    return sum;
 }
 
 } // namespace
@@ -89,7 +125,11 @@ int main(int argc, char *argv[])
                 const double ms = std::chrono::duration<double, std::milli>(
                                       std::chrono::steady_clock::now() - begin)
                                       .count();
-                std::printf("docked %.1f pid %d\n", ms, int(pid));
+                const CpuTimes mainThread = schedstat("/proc/" + std::to_string(pid) + "/task/" +
+                                                      std::to_string(pid) + "/schedstat");
+                std::printf("docked %.1f pid %d main-cpu %.1f main-waiting %.1f cpu %.1f\n", ms,
+                            int(pid), mainThread.runningMs, mainThread.waitingMs,
+                            processCpuMs(pid));
                 xcb_disconnect(connection);
                 return 0;
             }

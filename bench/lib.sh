@@ -15,3 +15,74 @@ bench_goal() {
     local IFS=$'\t'
     echo "$*" >>"$LUMIVALE_BENCH_SUMMARY"
 }
+
+# What the scripts that run the real program in a private session share (storm, soak).
+
+# start_commanded NAME PROGRAM [ARGUMENTS...]: starts PROGRAM with its standard input a FIFO
+# that this shell holds open, its output in $LUMIVALE_SESSION_ROOT/NAME.out; `send_line NAME LINE`
+# sends it a line. Its PID in ${NAME}_pid. A program that ends when its input closes (the
+# stand-ins) ends with this shell.
+commanded_fds=()
+start_commanded() {
+    local name=$1 fifo=$LUMIVALE_SESSION_ROOT/$1.in fd
+    shift
+    rm -f "$fifo"
+    mkfifo "$fifo"
+    without_commands "$@" <"$fifo" >"$LUMIVALE_SESSION_ROOT/$name.out" 2>&1 &
+    declare -g "${name}_pid=$!"
+    exec {fd}>"$fifo"
+    declare -g "${name}_fd=$fd"
+    commanded_fds+=("$fd")
+}
+# Runs COMMAND... without this shell's ends of the FIFOs, so that no other process holds them
+# open (and none counts them among its open files).
+without_commands() {
+    local fd
+    for fd in "${commanded_fds[@]}"; do
+        exec {fd}>&-
+    done
+    exec "$@"
+}
+send_line() {
+    local fd=${1}_fd
+    echo "$2" >&"${!fd}"
+}
+# wait_output NAME PATTERN [TENTHS]: until NAME's output has a line matching PATTERN.
+wait_output() {
+    local tries=${3:-100}
+    until grep -q -- "$2" "$LUMIVALE_SESSION_ROOT/$1.out" 2>/dev/null; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.1
+    done
+}
+# The fake archive's request log (fake-archive's "log" command), one target a line.
+archive_log() {
+    local before
+    before=$(grep -c '^end$' "$LUMIVALE_SESSION_ROOT/$1.out" || true)
+    send_line "$1" log
+    until [ "$(grep -c '^end$' "$LUMIVALE_SESSION_ROOT/$1.out" || true)" -gt "$before" ]; do
+        sleep 0.05
+    done
+    awk -v skip="$before" '/^end$/ {ends++; next} ends == skip && /^request / {print $4}' \
+        "$LUMIVALE_SESSION_ROOT/$1.out"
+}
+# The main thread's time on a CPU so far, in ns.
+main_thread_ns() { awk '{print $1}' "/proc/$1/task/$1/schedstat"; }
+# wait_quiet PID MS: waits until PID's main thread has not run for MS milliseconds (at most 30 s).
+wait_quiet() {
+    local before seconds
+    seconds=$(awk -v ms="$2" 'BEGIN {printf "%.3f", ms / 1000}')
+    for _ in $(seq $((30000 / $2))); do
+        before=$(main_thread_ns "$1")
+        sleep "$seconds"
+        [ "$before" = "$(main_thread_ns "$1")" ] && return 0
+    done
+}
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+# A property of the running program's org.lumivale.Lumivale.Status, as gdbus prints it.
+status_property() {
+    gdbus call --session --dest org.lumivale.Lumivale --object-path /org/lumivale/Lumivale \
+        --method org.freedesktop.DBus.Properties.Get org.lumivale.Lumivale.Status "$1" 2>/dev/null |
+        sed -e "s/^(<'//" -e "s/'>,)$//"
+}

@@ -47,6 +47,7 @@ private slots:
     void networkStatusReadsTheStandIn();
     void networkBackAfterAnOfflineStart();
     void resumeRunsAPass();
+    void stormOfMomentsAsksTheArchiveAtMostTwice();
     void meteredPassStoresAnswersOnly();
 
 private:
@@ -262,6 +263,57 @@ void SystemMomentsTest::resumeRunsAPass()
     login.send("wake");
     QVERIFY(passes->next().answered > 0);
     QCOMPARE(queued->size(), 1);
+}
+
+// A flapping network and a restless laptop: 100 times down and up, and 100 suspends and
+// resumes, within ten seconds. The first moment starts a pass; every later one is merged into
+// at most one more, so the archive sees at most two passes' worth of requests.
+void SystemMomentsTest::stormOfMomentsAsksTheArchiveAtMostTwice()
+{
+    networkManager.send("state 70");
+    QTRY_VERIFY_WITH_TIMEOUT(network->isReachable(), 10000);
+    FakeArchive archive;
+    constexpr int days = 3;
+    serveDays(archive, DateText::today(), days);
+    QVERIFY(archive.listen());
+    // No pass before: the storm's first moment runs one at once.
+    make(archive.origin());
+    QSignalSpy told(network.get(), &NetworkStatus::reachabilityChanged);
+    QSignalSpy resumed(&sleep, &SleepMonitor::resumed);
+
+    constexpr int storms = 100;
+    QElapsedTimer storm;
+    storm.start();
+    for (int n = 0; n < storms; ++n) {
+        login.send("sleep");
+        networkManager.send("state 20");
+        QTest::qWait(50);
+        login.send("wake");
+        networkManager.send("state 70");
+        QTest::qWait(50);
+    }
+    // Every moment arrived: the stand-ins' storm was heard, not lost on the way.
+    QTRY_COMPARE_WITH_TIMEOUT(told.size(), 2 * storms, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(resumed.size(), storms, 10000);
+    const qint64 stormMs = storm.elapsed();
+    // A pass the last moments started has time to ask the archive.
+    QTest::qWait(1000);
+    QTRY_VERIFY_WITH_TIMEOUT(!controller->isPassWaiting() && !controller->isPassRunning(), 30000);
+
+    // A pass over the archive's days: 17 queries (indices -1 to 15) and each day's picture.
+    constexpr int onePass = 17 + days;
+    const qsizetype queries = archive.requestsFor(QStringLiteral("/HpImageArchive.aspx")).size();
+    const qsizetype requests = archive.requests().size();
+    qsizetype endedPasses = 0;
+    for (const QList<QVariant> &ended : passes->finished)
+        endedPasses += ended.first().value<FetchReport>().downloadPass ? 1 : 0;
+    qInfo("%d flaps and %d resumes in %lld ms: %lld archive requests (%lld queries), %lld passes",
+          storms, storms, stormMs, qlonglong(requests), qlonglong(queries), qlonglong(endedPasses));
+    QVERIFY(queries > 0);
+    QVERIFY2(requests <= 2 * onePass,
+             qPrintable(QStringLiteral("%1 archive requests").arg(requests)));
+    QVERIFY(endedPasses <= 2);
+    QCOMPARE(files("*.jpg"), days);
 }
 
 void SystemMomentsTest::meteredPassStoresAnswersOnly()
