@@ -121,6 +121,7 @@ void DownloadScheduler::scheduleAfter(const FetchReport &report)
         failures = 0;
         lastPass = {Kind::Updated, sources.clock.now()};
         mergedUntil = sources.clock.now().addSecs(mergeInterval.count());
+        mergeAfterPass = true;
         mergedMoment.reset();
         mergeAlarm->stop();
     } else {
@@ -144,7 +145,11 @@ void DownloadScheduler::takeNetworkUp(bool reachable)
 void DownloadScheduler::takeMoment(Moment moment)
 {
     const QDateTime now = sources.clock.now();
-    if (mergedUntil.isValid() && now < mergedUntil) {
+    // A window that only a repeated Today action opened does not hold back the network the
+    // waiting retry is for.
+    const bool endsOfflineWait =
+        moment == Moment::NetworkUp && !mergeAfterPass && retryAt && !failedWhileReachable;
+    if (mergedUntil.isValid() && now < mergedUntil && !endsOfflineWait) {
         qCDebug(lcSchedule) << "moment" << int(moment) << "merged until" << mergedUntil;
         // A resume says more than a network that came back: it also re-armed the new day.
         if (!mergedMoment || moment == Moment::Resume)
@@ -170,8 +175,10 @@ void DownloadScheduler::runMoment(Moment moment)
     } else {
         asked = requestPass(moment);
     }
-    if (asked || todayAgain)
+    if (asked || todayAgain) {
         mergedUntil = sources.clock.now().addSecs(mergeInterval.count());
+        mergeAfterPass = asked;
+    }
 }
 
 void DownloadScheduler::runMergedMoment()

@@ -30,10 +30,11 @@
 // The network coming back and resume are merged: after a pass that got answers, or one they
 // started, they start at most one pass in five minutes, and a burst of them becomes one pass at
 // the end of that time; so a flapping network or a restless laptop never drives the archive
-// harder than that. Changes of preference and the user's own requests are not held back. The
-// new day's pass waits a random moment of up to two minutes, so that every installation in a
-// time zone does not ask the archive in the same second; the day begins on time all the same
-// (newDayBegan).
+// harder than that. A window that only a repeated Today action (below) opened does not keep back
+// the network that a waiting retry is for. Changes of preference and the user's own requests
+// are not held back. The new day's pass waits a random moment of up to two minutes, so that
+// every installation in a time zone does not ask the archive in the same second; the day begins
+// on time all the same (newDayBegan).
 //
 // A Today action that got no answer runs again when the network comes back or the system
 // resumes. The schedule also keeps the cycle's status, which the popover's status line shows.
@@ -131,6 +132,8 @@ private:
     QDateTime newDayAt;
     // Network-up and resume wait until then; a moment that came meanwhile runs then.
     QDateTime mergedUntil;
+    // A pass opened that window, not only a repeated Today action.
+    bool mergeAfterPass = false;
     std::optional<Moment> mergedMoment;
     // What the last pass that asked the archive did.
     CycleStatus lastPass;

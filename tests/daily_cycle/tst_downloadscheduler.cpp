@@ -162,6 +162,10 @@ void DownloadSchedulerTest::requestsDuringTheBackoff_data()
         << "network" << QTime(12, 0) << true << true;
     QTest::newRow("resume, the pass failed with the network down")
         << "resume" << QTime(12, 0) << true << false;
+    // The resume repeats an unanswered Today action; the network that follows is still the one
+    // the wait was for.
+    QTest::newRow("the network back after a resume repeated Today")
+        << "resume, then the network" << QTime(12, 0) << true << true;
 }
 
 void DownloadSchedulerTest::requestsDuringTheBackoff()
@@ -174,6 +178,11 @@ void DownloadSchedulerTest::requestsDuringTheBackoff()
     make(berlinTime({2026, 6, 10}, start));
     if (failedOffline)
         network->setReachable(false);
+    const bool todayFirst = moment == u"resume, then the network";
+    if (todayFirst) {
+        runner->jumpToToday();
+        runner->finish(false);
+    }
     runner->downloadWallpapers();
     runner->finish(false);
     QCOMPARE(retryWait(), 30);
@@ -187,9 +196,18 @@ void DownloadSchedulerTest::requestsDuringTheBackoff()
     } else if (moment == u"network") {
         network->setReachable(false);
         network->setReachable(true);
+    } else if (todayFirst) {
+        sleep->resume();
+        QCOMPARE(runner->todayActionsAsked, 2);
+        runner->finish(false);
+        clock->advance(5s);
+        network->setReachable(true);
     }
     // Preference changes are taken on the next turn of the event loop.
     QCoreApplication::processEvents();
+    // A Today action asked again goes before the pass.
+    if (runner->isTodayActionPending())
+        runner->finish(false);
 
     if (runsAtOnce) {
         QCOMPARE(runner->passesAsked, before + 1);
