@@ -84,9 +84,10 @@ std::optional<QString> NewPictureNotifier::newDay(const QStringList &storedDays,
     // Date texts sort as the days do.
     const QString newest = *std::max_element(storedDays.begin(), storedDays.end());
     const QDate newestDay = DateText::toDate(newest);
-    const QStringList pictures =
-        QDir(folder).entryList({QStringLiteral("*.jpg")}, QDir::Files | QDir::Readable);
-    for (const QString &name : pictures) {
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Readable);
+    for (const QString &name : names) {
+        if (!name.endsWith(u".jpg"))
+            continue;
         const auto stored = StorageNames::parseStoredName(name);
         if (stored && stored->region == region && stored->day > newestDay)
             return std::nullopt;

@@ -88,9 +88,17 @@ QWidget *MainInterface::loadView()
     auto *content = new QWidget;
     view->setupUi(content);
     view->logoButton->setIcon(QIcon(QStringLiteral(":/Logo.svg")));
-    // The style's arrows read better than text glyphs at every font size.
-    view->previousDayButton->setIcon(content->style()->standardIcon(QStyle::SP_ArrowBack));
-    view->nextDayButton->setIcon(content->style()->standardIcon(QStyle::SP_ArrowForward));
+    // The icon theme's arrows, else our own: the style's stand-ins are bitmaps whose first
+    // lookup loads every image-format plugin, a quarter of the first open's time.
+    const bool rightToLeft = content->layoutDirection() == Qt::RightToLeft;
+    const QIcon earlier(QStringLiteral(":/Previous.svg"));
+    const QIcon later(QStringLiteral(":/Next.svg"));
+    view->previousDayButton->setIcon(
+        QIcon::fromTheme(rightToLeft ? QStringLiteral("go-next") : QStringLiteral("go-previous"),
+                         rightToLeft ? later : earlier));
+    view->nextDayButton->setIcon(
+        QIcon::fromTheme(rightToLeft ? QStringLiteral("go-previous") : QStringLiteral("go-next"),
+                         rightToLeft ? earlier : later));
     QFont titleFont = view->titleTextField->font();
     titleFont.setBold(true);
     view->titleTextField->setFont(titleFont);

@@ -32,11 +32,15 @@ QList<QDate> StoredDays::list(const QString &folder, const QString &region)
         return {};
     QList<QDate> days;
     // The iterator's type filter reads the entry types the listing gives, so 2,000 days cost
-    // one pass over the folder and no call per file.
-    QDirIterator entries(folder, {QStringLiteral("*.jpg")}, QDir::Files | QDir::NoSymLinks);
+    // one pass over the folder and no call per file. The suffix is checked here: a name filter
+    // would bring in a pattern engine for one comparison.
+    QDirIterator entries(folder, QDir::Files | QDir::NoSymLinks);
     while (entries.hasNext()) {
         entries.next();
-        const auto name = StorageNames::parseStoredName(entries.fileName());
+        const QString fileName = entries.fileName();
+        if (!fileName.endsWith(u".jpg"))
+            continue;
+        const auto name = StorageNames::parseStoredName(fileName);
         if (name && name->region == region)
             days.append(name->day);
     }
