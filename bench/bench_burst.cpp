@@ -28,6 +28,7 @@
 #include "StoredDayIndex.h"
 #include "SystemClock.h"
 #include "TestPictures.h"
+#include "ThrowAwayHome.h"
 #include "WindowActivationPolicy.h"
 #include "XdgAutostartLoginItems.h"
 
@@ -117,10 +118,7 @@ QString ms(double value)
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toLocal8Bit());
+    const ThrowAwayHome home;
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QCommandLineParser parser;

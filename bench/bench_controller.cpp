@@ -18,6 +18,7 @@
 #include "NetworkHttpClient.h"
 #include "SharedPreferences.h"
 #include "StatusBarViewController.h"
+#include "ThrowAwayHome.h"
 #include "WindowActivationPolicy.h"
 #include "XdgAutostartLoginItems.h"
 #include "chooser/WallpaperBackendChooser.h"
@@ -113,10 +114,7 @@ QString backendName(WallpaperBackendChooser::Kind kind)
 
 int main(int argc, char *argv[])
 {
-    // Settings and pictures go to a throw-away home.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
+    const ThrowAwayHome home;
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("fake-archive"),

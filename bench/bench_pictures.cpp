@@ -18,6 +18,7 @@
 #include "SharedPreferences.h"
 #include "StatusBarViewController.h"
 #include "TestPictures.h"
+#include "ThrowAwayHome.h"
 #include "WindowActivationPolicy.h"
 #include "XdgAutostartLoginItems.h"
 
@@ -200,11 +201,7 @@ int decodePeak(const QString &file)
 
 int main(int argc, char *argv[])
 {
-    // Settings and pictures go to a throw-away home.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toLocal8Bit());
+    const ThrowAwayHome home;
     QApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     if (arguments.value(1) == u"--preview-peak")

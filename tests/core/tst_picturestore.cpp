@@ -36,13 +36,7 @@ private slots:
         folder = root.path() + QStringLiteral("/store");
         QDir(folder).removeRecursively();
         QVERIFY(QDir().mkpath(folder));
-        backend.attached.clear();
-        backend.failingScreens.clear();
-        backend.calls.clear();
-        backend.screenQueries = 0;
-        backend.lockScreenKind = WallpaperBackend::LockScreen::Unknown;
-        backend.lockScreenFails = false;
-        backend.lockScreenPictures.clear();
+        backend.reset();
     }
 
     void namesFiles_data()

@@ -45,13 +45,7 @@ public:
         archive = std::make_unique<FakeArchive>();
         QVERIFY(archive->listen());
         http = std::make_unique<NetworkHttpClient>();
-        backend.attached = {{QStringLiteral("screen"), QRect(0, 0, 1280, 1024)}};
-        backend.failingScreens.clear();
-        backend.calls.clear();
-        backend.screenQueries = 0;
-        backend.lockScreenKind = WallpaperBackend::LockScreen::Unknown;
-        backend.lockScreenFails = false;
-        backend.lockScreenPictures.clear();
+        backend.reset({{QStringLiteral("screen"), QRect(0, 0, 1280, 1024)}});
         policy.changes.clear();
         policy.preparedWindows.clear();
         workspace.openedUrls.clear();

@@ -26,6 +26,18 @@ public:
     bool lockScreenFails = false;
     QStringList lockScreenPictures;
 
+    // Back to a desktop that has recorded nothing and fails nothing, with these screens.
+    void reset(QList<DesktopScreen> screens = {})
+    {
+        attached = std::move(screens);
+        failingScreens.clear();
+        calls.clear();
+        screenQueries = 0;
+        lockScreenKind = LockScreen::Unknown;
+        lockScreenFails = false;
+        lockScreenPictures.clear();
+    }
+
     QList<DesktopScreen> screens() const override
     {
         ++screenQueries;
