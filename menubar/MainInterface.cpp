@@ -88,17 +88,14 @@ QWidget *MainInterface::loadView()
     auto *content = new QWidget;
     view->setupUi(content);
     view->logoButton->setIcon(QIcon(QStringLiteral(":/Logo.svg")));
-    // The icon theme's arrows, else our own: the style's stand-ins are bitmaps whose first
-    // lookup loads every image-format plugin, a quarter of the first open's time.
+    // Our own arrows: the style's stand-ins are bitmaps whose first lookup loads every
+    // image-format plugin, and an icon theme lookup scans the theme's folders; either costs the
+    // first open about half its time.
     const bool rightToLeft = content->layoutDirection() == Qt::RightToLeft;
     const QIcon earlier(QStringLiteral(":/Previous.svg"));
     const QIcon later(QStringLiteral(":/Next.svg"));
-    view->previousDayButton->setIcon(
-        QIcon::fromTheme(rightToLeft ? QStringLiteral("go-next") : QStringLiteral("go-previous"),
-                         rightToLeft ? later : earlier));
-    view->nextDayButton->setIcon(
-        QIcon::fromTheme(rightToLeft ? QStringLiteral("go-previous") : QStringLiteral("go-next"),
-                         rightToLeft ? earlier : later));
+    view->previousDayButton->setIcon(rightToLeft ? later : earlier);
+    view->nextDayButton->setIcon(rightToLeft ? earlier : later);
     QFont titleFont = view->titleTextField->font();
     titleFont.setBold(true);
     view->titleTextField->setFont(titleFont);
