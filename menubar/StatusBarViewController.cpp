@@ -203,9 +203,10 @@ bool StatusBarViewController::jumpToDate(const QString &date)
     state.date = date;
     state.picturePath = BingPictureManager::imageFilePath(folder, date, region);
     showDay();
-    SharedPreferences::setString(Key::currentSelectedImageDate, date);
-    bingPictureManager->setWallpaper(folder, date, region,
-                                     {SharedPreferences::boolValue(Key::willChangeLockScreen)});
+    // Read before the remembered day goes to the file: a read meanwhile waits for the write.
+    const bool lockScreen = SharedPreferences::boolValue(Key::willChangeLockScreen);
+    SharedPreferences::setStringSoon(Key::currentSelectedImageDate, date);
+    bingPictureManager->setWallpaper(folder, date, region, {lockScreen});
     findNeighbours(date, folder, region);
     return true;
 }

@@ -12,6 +12,7 @@
 #include "MainInterface.h"
 #include "NetworkHttpClient.h"
 #include "NetworkManagerStatus.h"
+#include "SharedPreferences.h"
 #include "StoredDayIndex.h"
 #include "SystemClock.h"
 #include "WindowActivationPolicy.h"
@@ -109,5 +110,8 @@ int main(int argc, char *argv[])
         network.start();
         sleep.start();
     });
-    return app.exec();
+    const int status = app.exec();
+    // The day shown last goes into the settings file before the program ends.
+    SharedPreferences::finishPendingWrites();
+    return status;
 }

@@ -2,8 +2,10 @@
 
 #include "PreferenceKeys.h"
 
+#include <QMutex>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 namespace {
 
@@ -15,6 +17,72 @@ QSettings store()
     return QSettings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                          QStringLiteral("/Lumivale/Lumivale.conf"),
                      QSettings::IniFormat);
+}
+
+// The values setStringSoon has been given and the file does not hold yet, and the one thread
+// that writes them. QSettings objects on two threads may share a file.
+struct PendingWrites
+{
+    QMutex mutex;
+    QHash<QString, QString> values;
+    bool queued = false;
+    QThreadPool writer;
+
+    PendingWrites()
+    {
+        writer.setMaxThreadCount(1);
+        // The thread ends soon after its write, so an idle program keeps no thread for it.
+        writer.setExpiryTimeout(1000);
+    }
+    ~PendingWrites() { writer.waitForDone(); }
+};
+
+PendingWrites &pending()
+{
+    static PendingWrites writes;
+    return writes;
+}
+
+std::optional<QString> pendingValue(const QString &key)
+{
+    PendingWrites &writes = pending();
+    const QMutexLocker locker(&writes.mutex);
+    const auto value = writes.values.constFind(key);
+    if (value == writes.values.constEnd())
+        return std::nullopt;
+    return *value;
+}
+
+// On the writer's thread: what is pending now goes into the file; a value given again
+// meanwhile stays pending, for the run that giving it queued.
+void writePending()
+{
+    PendingWrites &writes = pending();
+    QHash<QString, QString> values;
+    {
+        const QMutexLocker locker(&writes.mutex);
+        values = writes.values;
+        writes.queued = false;
+    }
+    {
+        QSettings settings = store();
+        for (auto value = values.cbegin(); value != values.cend(); ++value)
+            settings.setValue(value.key(), value.value());
+    } // written and flushed as it goes
+    const QMutexLocker locker(&writes.mutex);
+    for (auto value = values.cbegin(); value != values.cend(); ++value) {
+        const auto now = writes.values.constFind(value.key());
+        if (now != writes.values.constEnd() && *now == value.value())
+            writes.values.erase(now);
+    }
+}
+
+// What the key reads as in this process: a value pending for the file, else the file's.
+QVariant valueOf(const QString &key)
+{
+    if (const auto value = pendingValue(key))
+        return *value;
+    return store().value(key);
 }
 
 // The settings file holds text; a Bool written by us reads back as "true" or "false".
@@ -30,13 +98,22 @@ bool readsAsTrue(const QVariant &value)
     return isNumber && number != 0;
 }
 
+// Whether the file holds `value` for `key` in the same spelling.
+bool storedAs(const QSettings &settings, const QString &key, const QVariant &value)
+{
+    const QVariant stored = settings.value(key);
+    return stored.isValid() && stored.typeId() != QMetaType::QStringList &&
+           stored.toString() == value.toString();
+}
+
 // Writes `value` unless the file already holds it in the same spelling.
 void writeUnlessStored(const QString &key, const QVariant &value)
 {
+    // A value still on its way would land after this one.
+    if (pendingValue(key))
+        SharedPreferences::finishPendingWrites();
     QSettings settings = store();
-    const QVariant stored = settings.value(key);
-    if (stored.isValid() && stored.typeId() != QMetaType::QStringList &&
-        stored.toString() == value.toString())
+    if (storedAs(settings, key, value))
         return;
     settings.setValue(key, value);
     emit SharedPreferences::changes().changed(key);
@@ -59,7 +136,7 @@ const QHash<QString, QString> &SharedPreferences::defaultValues()
 
 std::optional<QString> SharedPreferences::stringValue(const QString &key)
 {
-    const QVariant stored = store().value(key);
+    const QVariant stored = valueOf(key);
     if (stored.isValid())
         return stored.toString();
     const auto fallback = defaultValues().constFind(key);
@@ -70,13 +147,13 @@ std::optional<QString> SharedPreferences::stringValue(const QString &key)
 
 bool SharedPreferences::boolValue(const QString &key)
 {
-    return readsAsTrue(store().value(key));
+    return readsAsTrue(valueOf(key));
 }
 
 int SharedPreferences::intValue(const QString &key)
 {
     bool isNumber = false;
-    const int number = store().value(key).toString().trimmed().toInt(&isNumber);
+    const int number = valueOf(key).toString().trimmed().toInt(&isNumber);
     return isNumber ? number : 0;
 }
 
@@ -95,8 +172,31 @@ void SharedPreferences::setInt(const QString &key, int value)
     writeUnlessStored(key, value);
 }
 
+void SharedPreferences::setStringSoon(const QString &key, const QString &value)
+{
+    const std::optional<QString> waiting = pendingValue(key);
+    if (waiting ? *waiting == value : storedAs(store(), key, value))
+        return;
+    {
+        PendingWrites &writes = pending();
+        const QMutexLocker locker(&writes.mutex);
+        writes.values.insert(key, value);
+        if (!writes.queued) {
+            writes.queued = true;
+            writes.writer.start(writePending);
+        }
+    }
+    emit changes().changed(key);
+}
+
+void SharedPreferences::finishPendingWrites()
+{
+    pending().writer.waitForDone();
+}
+
 void SharedPreferences::removeAllPreferences()
 {
+    finishPendingWrites();
     QSettings settings = store();
     QStringList keys = settings.allKeys();
     // Every value but those the table keeps through a reset; keys the program does not know

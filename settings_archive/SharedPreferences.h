@@ -17,7 +17,8 @@ signals:
 };
 
 // The user's choices, kept in the per-user settings file
-// ($XDG_CONFIG_HOME/Lumivale/Lumivale.conf). Every read goes to the store anew.
+// ($XDG_CONFIG_HOME/Lumivale/Lumivale.conf). Every read goes to the store anew, but for a
+// value setStringSoon has not yet written. Called on the main thread.
 class SharedPreferences
 {
 public:
@@ -66,6 +67,14 @@ public:
     static void setString(const QString &key, const QString &value);
     static void setBool(const QString &key, bool value);
     static void setInt(const QString &key, int value);
+    // The same for a value written at the user's every step (the day shown), on a thread of
+    // its own: the settings file's lock and flush cost milliseconds the step should not wait
+    // for. This process reads the value back at once; the file has it a moment later. Any
+    // other write of the key and a reset wait for it first.
+    static void setStringSoon(const QString &key, const QString &value);
+    // Waits until every value given to setStringSoon is in the file; the program calls it as
+    // it ends.
+    static void finishPendingWrites();
 
     // Removes every value the application stored (but those PreferenceKeys keeps through a
     // reset), and tells changes() of each.

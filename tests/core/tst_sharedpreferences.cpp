@@ -59,7 +59,11 @@ private slots:
         dirs.write("XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
     }
 
-    void cleanup() { QFile::remove(settingsFile()); }
+    void cleanup()
+    {
+        SharedPreferences::finishPendingWrites();
+        QFile::remove(settingsFile());
+    }
 
     void aNewUserReadsTheFallbacks()
     {
@@ -144,27 +148,36 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QVariant>("other");
-        QTest::newRow("bool") << Key::willAutoDownloadNewImages << QVariant(true)
-                              << QVariant(false);
+        QTest::addColumn<bool>("soon");
+        QTest::newRow("bool") << Key::willAutoDownloadNewImages << QVariant(true) << QVariant(false)
+                              << false;
         QTest::newRow("string") << Key::currentSelectedImageDate
                                 << QVariant(QStringLiteral("2017-03-15"))
-                                << QVariant(QStringLiteral("2017-03-16"));
+                                << QVariant(QStringLiteral("2017-03-16")) << false;
         QTest::newRow("empty string") << Key::currentSelectedBingRegion << QVariant(QString())
-                                      << QVariant(QStringLiteral("JP"));
-        QTest::newRow("int") << Key::keepPicturesDays << QVariant(31) << QVariant(92);
+                                      << QVariant(QStringLiteral("JP")) << false;
+        QTest::newRow("int") << Key::keepPicturesDays << QVariant(31) << QVariant(92) << false;
+        QTest::newRow("string, written soon")
+            << Key::currentSelectedImageDate << QVariant(QStringLiteral("2017-03-15"))
+            << QVariant(QStringLiteral("2017-03-16")) << true;
     }
     void unchangedValuesAreNotWritten()
     {
         QFETCH(QString, key);
         QFETCH(QVariant, value);
         QFETCH(QVariant, other);
-        const auto set = [&key](const QVariant &v) {
-            if (v.typeId() == QMetaType::Bool)
+        QFETCH(bool, soon);
+        const auto set = [&key, soon](const QVariant &v) {
+            if (soon) {
+                SharedPreferences::setStringSoon(key, v.toString());
+                SharedPreferences::finishPendingWrites();
+            } else if (v.typeId() == QMetaType::Bool) {
                 SharedPreferences::setBool(key, v.toBool());
-            else if (v.typeId() == QMetaType::Int)
+            } else if (v.typeId() == QMetaType::Int) {
                 SharedPreferences::setInt(key, v.toInt());
-            else
+            } else {
                 SharedPreferences::setString(key, v.toString());
+            }
         };
         set(value);
         QSignalSpy told(&SharedPreferences::changes(), &PreferenceChanges::changed);
@@ -181,6 +194,48 @@ private slots:
         QCOMPARE(told.first().first().toString(), key);
         QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat).value(key).toString(),
                  other.toString());
+    }
+
+    // A value written soon reads back at once; whatever comes after it for the key, the file
+    // ends with what came last.
+    void aValueWrittenSoonLandsBeforeWhatFollows_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<std::optional<QString>>("last");
+        QTest::newRow("nothing") << QString()
+                                 << std::optional<QString>(QStringLiteral("2017-03-15"));
+        QTest::newRow("another soon")
+            << QStringLiteral("soon") << std::optional<QString>(QStringLiteral("2017-03-16"));
+        QTest::newRow("a write at once")
+            << QStringLiteral("now") << std::optional<QString>(QStringLiteral("2017-03-16"));
+        QTest::newRow("a reset") << QStringLiteral("reset") << std::optional<QString>();
+    }
+    void aValueWrittenSoonLandsBeforeWhatFollows()
+    {
+        QFETCH(QString, then);
+        QFETCH(std::optional<QString>, last);
+        const QString key = Key::currentSelectedImageDate;
+        const QString later = QStringLiteral("2017-03-16");
+        QSignalSpy told(&SharedPreferences::changes(), &PreferenceChanges::changed);
+        SharedPreferences::setStringSoon(key, QStringLiteral("2017-03-15"));
+        QCOMPARE(SharedPreferences::stringValue(key), QStringLiteral("2017-03-15"));
+        QCOMPARE(told.size(), 1);
+        if (then == u"soon")
+            SharedPreferences::setStringSoon(key, later);
+        else if (then == u"now")
+            SharedPreferences::setString(key, later);
+        else if (then == u"reset")
+            SharedPreferences::removeAllPreferences();
+        QCOMPARE(SharedPreferences::stringValue(key), last);
+
+        SharedPreferences::finishPendingWrites();
+        QCOMPARE(SharedPreferences::stringValue(key), last);
+        QFile file(settingsFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QCOMPARE(text.contains(key.toUtf8() + '='), last.has_value());
+        if (last)
+            QVERIFY2(text.contains((key + u'=' + *last).toUtf8()), text.constData());
     }
 
     void resetTellsEveryRemovedKey()
