@@ -102,7 +102,8 @@ QString NewPictureNotifier::summaryFor(const QString &date)
 
 QString NewPictureNotifier::bodyFor(const WallpaperInfo &info)
 {
-    QStringList lines{info.title.simplified()};
+    // The archive's placeholder title is no title, as in the popover and the gallery.
+    QStringList lines{DayDescription::titleFor(info.title).simplified()};
     lines += DayDescription::descriptionFor(info.copyright).split(QLatin1Char('\n'));
     for (QString &line : lines)
         line = line.trimmed();

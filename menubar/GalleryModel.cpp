@@ -158,7 +158,8 @@ GalleryModel::DayText GalleryModel::readText(const QString &folder, QDate date,
 {
     const InfoTexts info =
         infoTextsOf(BingPictureManager::infoFilePath(folder, DateText::fromDate(date), region));
-    QString title = info.title;
+    // The archive's placeholder title is no title, as in the popover.
+    QString title = DayDescription::titleFor(info.title);
     if (title.isEmpty())
         title = DayDescription::descriptionFor(info.copyright)
                     .section(QLatin1Char('\n'), 0, 0)

@@ -399,14 +399,15 @@ void NewPictureNotificationTest::aNewDayIsToldOnceAndShowOpensThePopover()
     QCOMPARE(told.value(QStringLiteral("appname")), QStringLiteral("Lumivale"));
     QCOMPARE(told.value(QStringLiteral("summary")),
              QStringLiteral("New picture for %1").arg(yesterday.toString(Qt::ISODate)));
-    // The body is markup to the server: the title and the description go as text in it.
+    // The body is markup to the server: the description goes as text in it. These days have
+    // only the archive's placeholder title, which is no title.
     QCOMPARE(told.value(QStringLiteral("body")),
-             QStringLiteral("Info\nSun &amp; Sea %1\nTest &amp; &lt;i&gt;land&lt;/i&gt;\n"
+             QStringLiteral("Sun &amp; Sea %1\nTest &amp; &lt;i&gt;land&lt;/i&gt;\n"
                             "© Lumivale tests")
                  .arg(yesterday.toString(Qt::ISODate)));
     // What the server shows, as its markup: the summary, the body's lines as text.
     QCOMPARE(told.value(QStringLiteral("message")),
-             QStringLiteral("<b>New picture for %1</b>\nInfo\nSun &amp; Sea %1\n"
+             QStringLiteral("<b>New picture for %1</b>\nSun &amp; Sea %1\n"
                             "Test &amp; &lt;i&gt;land&lt;/i&gt;\n© Lumivale tests")
                  .arg(yesterday.toString(Qt::ISODate)));
     // The day's picture is the notification's image.
@@ -496,6 +497,10 @@ void NewPictureNotificationTest::textsArriveAsPlainText_data()
                                         "© &lt;u&gt;A&amp;B&lt;/u&gt;");
         row("no title") << QString() << QStringLiteral("A lake, Somewhere (© Someone)")
                         << QStringLiteral("A lake\nSomewhere\n© Someone");
+        // The archive gives "Info" where a day has no title of its own.
+        row("the archive's placeholder title")
+            << QStringLiteral("Info") << QStringLiteral("A lake, Somewhere (© Someone)")
+            << QStringLiteral("A lake\nSomewhere\n© Someone");
         row("right to left") << QStringLiteral("מצפה רמון")
                              << QStringLiteral("מכתש רמון, ישראל (© צלם)")
                              << QStringLiteral("מצפה רמון\nמכתש רמון\nישראל\n© צלם");

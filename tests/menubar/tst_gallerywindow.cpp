@@ -2,16 +2,16 @@
 // and a real thumbnail cache in private folders: the list of days (order, filter, titles, the
 // day shown, days coming and going while it is open), the thumbnails, the actions on a day by
 // key, button, menu and double click, and one window for the controller's life. The day steps
-// and the desktop picture are a stand-in (FakeDayNavigator in FakePassRunner.h: the popover's controller and
-// its desktop picture are tested on their own); so are the browser and the image viewer
-// (RecordingWorkspace), whose opening cannot be watched here.
+// and the desktop picture are a stand-in (FakeDayNavigator in FakePassRunner.h: the popover's
+// controller and its desktop picture are tested on their own); so are the browser and the image
+// viewer (RecordingWorkspace), whose opening cannot be watched here.
 #include "DateText.h"
 #include "DayMarks.h"
 #include "FakeArchive.h"
+#include "FakePassRunner.h"
 #include "GalleryDelegate.h"
 #include "GalleryModel.h"
 #include "GalleryWindowController.h"
-#include "FakePassRunner.h"
 #include "SharedPreferences.h"
 #include "StandInServices.h"
 #include "StoredDayFiles.h"
@@ -180,6 +180,12 @@ void GalleryWindowTest::titleElseFirstDescriptionLine()
                                    QStringLiteral("A lake, Somewhere (© Someone)"),
                                    QStringLiteral("/search?q=lake"),
                                    TestPictures::solid(Qt::blue)}));
+    // The archive names a day without a title of its own "Info".
+    const QDate placeholder = newest.addDays(-22);
+    QVERIFY(StoredDayFiles::write(
+        folder->path(), {},
+        {placeholder, QStringLiteral("Info"), QStringLiteral("A hill, Elsewhere (© Someone)"),
+         QStringLiteral("/search?q=hill"), TestPictures::solid(Qt::blue)}));
     // A picture whose info file is gone: no title, no page.
     writeFile(picturePath(bare), TestPictures::solid(Qt::blue));
     index->refresh();
@@ -189,6 +195,7 @@ void GalleryWindowTest::titleElseFirstDescriptionLine()
     QCOMPARE(readRole(longAgo, GalleryModel::TitleRole).toString(),
              QStringLiteral("A day long ago"));
     QCOMPARE(readRole(untitled, GalleryModel::TitleRole).toString(), QStringLiteral("A lake"));
+    QCOMPARE(readRole(placeholder, GalleryModel::TitleRole).toString(), QStringLiteral("A hill"));
     QCOMPARE(readRole(untitled, GalleryModel::LinkRole).toUrl(),
              QUrl(origin + QStringLiteral("/search?q=lake")));
     QCOMPARE(readRole(bare, GalleryModel::TitleRole).toString(), QString());
