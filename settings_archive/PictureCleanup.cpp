@@ -1,6 +1,7 @@
 #include "PictureCleanup.h"
 
 #include "DateText.h"
+#include "FileCalls.h"
 #include "Logging.h"
 #include "SharedBingRegion.h"
 #include "StorageNames.h"
@@ -141,35 +142,6 @@ std::optional<Trash> trashFor(const QString &folder, dev_t device)
     return trashAt(QDir(top).filePath(QStringLiteral(".Trash-") + user), top, false, device);
 }
 
-int renameWithoutReplacing(const QByteArray &from, const QByteArray &to)
-{
-    const int renamed =
-        ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
-    if (renamed == 0 || errno != EINVAL)
-        return renamed;
-    // A file system without the flag: the name was free a moment ago.
-    if (::access(to.constData(), F_OK) == 0) {
-        errno = EEXIST;
-        return -1;
-    }
-    return ::rename(from.constData(), to.constData());
-}
-
-bool writeWhole(int descriptor, const QByteArray &bytes)
-{
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t step =
-            ::write(descriptor, bytes.constData() + written, size_t(bytes.size() - written));
-        if (step < 0 && errno == EINTR)
-            continue;
-        if (step <= 0)
-            return false;
-        written += step;
-    }
-    return true;
-}
-
 enum class Move {
     Moved,
     // The file went before we could move it.
@@ -207,16 +179,16 @@ Move moveIntoTrash(const Trash &trash, const QString &path, const QString &name,
                 continue;
             return Move::TrashRefused;
         }
-        const bool written = writeWhole(descriptor, note);
+        const bool written = FileCalls::writeWhole(descriptor, note);
         if (::close(descriptor) != 0 || !written) {
             const int error = errno;
             ::unlink(infoPath.constData());
             errno = error;
             return Move::TrashRefused;
         }
-        if (renameWithoutReplacing(encoded(path), encoded(target)) == 0)
+        const int error = FileCalls::renameWithoutReplacing(encoded(path), encoded(target));
+        if (error == 0)
             return Move::Moved;
-        const int error = errno;
         ::unlink(infoPath.constData());
         errno = error;
         if (error == EEXIST)

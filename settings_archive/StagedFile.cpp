@@ -1,5 +1,6 @@
 #include "StagedFile.h"
 
+#include "FileCalls.h"
 #include "Logging.h"
 
 #include <QDir>
@@ -24,28 +25,6 @@ QByteArray randomSuffix()
     for (qsizetype i = 1; i < suffix.size(); ++i)
         suffix[i] = letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
     return suffix;
-}
-
-// Names `from` as `to` unless anything is at `to`: 0, or the reason as an errno value.
-int renameWithoutReplacing(const QByteArray &from, const QByteArray &to)
-{
-    if (renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
-        return errno;
-    // A file system without the flag (some network and FUSE ones): a hard link does not
-    // replace either.
-    if (link(from.constData(), to.constData()) == 0) {
-        unlink(from.constData());
-        return 0;
-    }
-    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS)
-        return errno;
-    // Nor hard links (FAT): only here is a name that appears meanwhile replaced.
-    struct stat status;
-    if (lstat(to.constData(), &status) == 0)
-        return EEXIST;
-    return std::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
 }
 
 } // namespace
@@ -81,20 +60,13 @@ bool StagedFile::open()
 
 bool StagedFile::write(QByteArrayView bytes)
 {
-    const char *data = bytes.data();
-    qsizetype left = bytes.size();
-    while (left > 0 && descriptor >= 0) {
-        const ssize_t written = ::write(descriptor, data, size_t(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            qCDebug(lcArchive) << "cannot write" << temporary << std::strerror(errno);
-            return false;
-        }
-        data += written;
-        left -= written;
+    if (descriptor < 0)
+        return bytes.isEmpty();
+    if (!FileCalls::writeWhole(descriptor, bytes)) {
+        qCDebug(lcArchive) << "cannot write" << temporary << std::strerror(errno);
+        return false;
     }
-    return left == 0;
+    return true;
 }
 
 void StagedFile::startFlush()
@@ -118,7 +90,7 @@ StagedFile::Commit StagedFile::commit()
         return Commit::Failed;
     close();
     const int error =
-        renameWithoutReplacing(QFile::encodeName(temporary), QFile::encodeName(target));
+        FileCalls::renameWithoutReplacing(QFile::encodeName(temporary), QFile::encodeName(target));
     if (error == 0) {
         temporary.clear();
         return Commit::Named;
