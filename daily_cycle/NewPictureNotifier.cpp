@@ -10,6 +10,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTextBoundaryFinder>
@@ -84,9 +85,11 @@ std::optional<QString> NewPictureNotifier::newDay(const QStringList &storedDays,
     // Date texts sort as the days do.
     const QString newest = *std::max_element(storedDays.begin(), storedDays.end());
     const QDate newestDay = DateText::toDate(newest);
-    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Readable);
-    for (const QString &name : names) {
-        if (!name.endsWith(u".jpg"))
+    // The name first: only a picture's readability is asked of the file system.
+    QDirIterator entries(folder, QDir::Files);
+    while (entries.hasNext()) {
+        const QString name = entries.nextFileInfo().fileName();
+        if (!name.endsWith(u".jpg") || !entries.fileInfo().isReadable())
             continue;
         const auto stored = StorageNames::parseStoredName(name);
         if (stored && stored->region == region && stored->day > newestDay)

@@ -223,9 +223,7 @@ void GalleryModel::textsRead(const QString &folder, const QString &region,
 
 QUrl GalleryModel::linkOf(QDate date) const
 {
-    if (const auto found = texts.constFind(date); found != texts.cend())
-        return found->link;
-    return readText(placeFolder, date, placeRegion, origin).link;
+    return textOf(date).link;
 }
 
 QString GalleryModel::picturePathOf(QDate date) const

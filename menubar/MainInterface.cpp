@@ -33,7 +33,7 @@ MainInterface::MainInterface(const StatusBarServices &services)
             feedback->showNotice(QCoreApplication::translate(
                 "MainInterface", "Favourites and hidden days could not be saved"));
         });
-        thumbnails = std::make_unique<ThumbnailLoader>(thumbnailCache);
+        thumbnails = std::make_unique<ThumbnailLoader>(ThumbnailCache());
         galleryWindow = std::make_unique<GalleryWindowController>(GalleryServices{
             *statusBarViewController, services.workspace, *services.storedDays, *services.marks,
             *thumbnails, services.activationPolicy, services.archive.archiveOrigin});

@@ -8,7 +8,6 @@
 #include "PopoverFocusKeeper.h"
 #include "ShownDayMarks.h"
 #include "StatusBarViewController.h"
-#include "ThumbnailCache.h"
 #include "ThumbnailLoader.h"
 
 #include <QTimer>
@@ -69,7 +68,6 @@ private:
     std::unique_ptr<StatusBarViewController> statusBarViewController;
     std::unique_ptr<PopoverFeedback> popoverFeedback;
     std::unique_ptr<ShownDayMarks> dayMarks;
-    ThumbnailCache thumbnailCache;
     std::unique_ptr<ThumbnailLoader> thumbnails;
     std::unique_ptr<GalleryWindowController> galleryWindow;
     // Whether this is the very first start, asked before start-up stores anything.

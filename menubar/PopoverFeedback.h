@@ -44,7 +44,6 @@ public:
     // Shows `text` in the status line in place of the status until the popover has been seen
     // with it (opened, then closed).
     void showNotice(const QString &text);
-    const QString &notice() const { return noticeText; }
     // The popover opened, or closed: a notice shown while it was open has been seen.
     void notePopoverShown();
     void dropSeenNotice();

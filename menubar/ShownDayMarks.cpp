@@ -58,14 +58,15 @@ void ShownDayMarks::followMark(const QString &date, const QString &markRegion)
 {
     if (markRegion != region())
         return;
-    if (date == controller.shownDay() && isHidden())
-        leaveHiddenDay();
+    // A jump finds the new day's neighbours and shows its marks itself.
+    if (date == controller.shownDay() && isHidden() && leaveHiddenDay())
+        return;
     // A step may have led to the day that is hidden now, or may lead to one that is not.
     controller.refreshNeighbours();
     showMarks();
 }
 
-void ShownDayMarks::leaveHiddenDay()
+bool ShownDayMarks::leaveHiddenDay()
 {
     const QDate shown = DateText::toDate(controller.shownDay());
     const QString place = region();
@@ -75,8 +76,9 @@ void ShownDayMarks::leaveHiddenDay()
     for (const QDate day :
          {storedDays.nearestBefore(shown, hidden), storedDays.nearestAfter(shown, hidden)}) {
         if (day.isValid() && controller.jumpToDate(DateText::fromDate(day)))
-            return;
+            return true;
     }
+    return false;
 }
 
 void ShownDayMarks::showMarks()

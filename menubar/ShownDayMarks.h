@@ -47,8 +47,9 @@ signals:
 private:
     // A mark of `date` in `region` changed.
     void followMark(const QString &date, const QString &region);
-    // Shows the nearest stored day that is not hidden, when the day shown has just become so.
-    void leaveHiddenDay();
+    // Shows the nearest stored day that is not hidden, when the day shown has just become so;
+    // whether it could.
+    bool leaveHiddenDay();
     void showMarks();
     // The day shown's region: the storage place's.
     QString region() const;

@@ -221,8 +221,9 @@ void StatusBarViewController::findNeighbours(const QString &date, const QString 
     const auto search = [&](QString &found, int direction) {
         for (int k = 1; k <= neighbourSearchDays; ++k) {
             const QString candidate = DateText::fromDate(day.addDays(direction * k));
-            if (bingPictureManager->isWallpaperStored(folder, candidate, region) &&
-                !isHidden(candidate, region)) {
+            // The marks are in memory; the stored file is asked of the disk.
+            if (!isHidden(candidate, region) &&
+                bingPictureManager->isWallpaperStored(folder, candidate, region)) {
                 found = candidate;
                 return true;
             }

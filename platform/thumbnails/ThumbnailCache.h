@@ -28,7 +28,6 @@ public:
     explicit ThumbnailCache(const QString &root = defaultRoot());
     // $XDG_CACHE_HOME/thumbnails.
     static QString defaultRoot();
-    QString root() const { return cacheRoot; }
 
     // The longest side of a thumbnail of that size: 128 or 256 pixels.
     static int sideOf(Size size);
