@@ -4,6 +4,7 @@
 // real server does on demand, a stand-in (tests/support/notification-server-standin) on a
 // private bus of the test's own: it never answers, answers garbage or too late, and signals
 // what it should not.
+#include "FakePassRunner.h"
 #include "InterfaceFixture.h"
 #include "NewPictureNotifier.h"
 #include "NullWallpaperBackend.h"
@@ -219,13 +220,6 @@ private:
     QProcess process;
 };
 
-// The desktop part of the core's picture manager; nothing here goes to the network.
-class NoNetwork final : public HttpClient
-{
-public:
-    Result get(const QNetworkRequest &, const Limits &, const BodySink &) override { return {}; }
-};
-
 // A notifier's own storage folder and settings, with stored days whose info files say what a
 // row gives.
 struct NotifierFixture
@@ -284,9 +278,7 @@ struct NotifierFixture
     }
 
     QTemporaryDir folder;
-    NoNetwork network;
-    NullWallpaperBackend backend;
-    BingPictureManager manager{network, backend};
+    OfflinePictureManager offline;
 };
 
 } // namespace
@@ -462,11 +454,7 @@ void NewPictureNotificationTest::withoutAServerNothingHappens()
     fixture->start(today);
     NewPictureNotifier notifier(fixture->interface->controller().pictureManager(), bus);
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-    FetchReport report;
-    report.downloadPass = true;
-    report.queried = true;
-    report.storedDays = {DateText::fromDate(today)};
-    notifier.notifyOfNewDay(report);
+    NotifierFixture::tell(notifier, DateText::fromDate(today));
     // The server's absence comes back as an error reply, and goes no further.
     QVERIFY(syncWithBus(bus));
 }
@@ -543,7 +531,7 @@ void NewPictureNotificationTest::textsArriveAsPlainText()
     QString summaryGot;
     QString bodyGot;
     if (server == u"dunst") {
-        NewPictureNotifier notifier(store.manager);
+        NewPictureNotifier notifier(store.offline.manager);
         NotifierFixture::tell(notifier, date);
         QTRY_COMPARE(displayed(), 1);
         dunstctl({QStringLiteral("close-all")});
@@ -554,7 +542,7 @@ void NewPictureNotificationTest::textsArriveAsPlainText()
         PrivateBus bus;
         StandInServer standIn;
         QVERIFY(standIn.start(bus.address, QStringLiteral("answer")));
-        NewPictureNotifier notifier(store.manager, bus.connection());
+        NewPictureNotifier notifier(store.offline.manager, bus.connection());
         NotifierFixture::tell(notifier, date);
         const QJsonObject got = standIn.nextNotification();
         QCOMPARE(got.value(u"app").toString(), QStringLiteral("Lumivale"));
@@ -598,7 +586,7 @@ void NewPictureNotificationTest::aMisbehavingServerCostsNothing()
     PrivateBus bus;
     StandInServer standIn;
     QVERIFY(standIn.start(bus.address, mode));
-    NewPictureNotifier notifier(store.manager, bus.connection());
+    NewPictureNotifier notifier(store.offline.manager, bus.connection());
     notifier.setReplyTimeout(replyTimeout);
     QSignalSpy showRequested(&notifier, &NewPictureNotifier::showRequested);
     const QMap<QString, QByteArray> before = store.snapshot();
@@ -652,7 +640,7 @@ void NewPictureNotificationTest::onlyTheServersOwnSignalsCount()
     PrivateBus bus;
     StandInServer standIn;
     QVERIFY(standIn.start(bus.address, QStringLiteral("answer")));
-    NewPictureNotifier notifier(store.manager, bus.connection());
+    NewPictureNotifier notifier(store.offline.manager, bus.connection());
     QSignalSpy showRequested(&notifier, &NewPictureNotifier::showRequested);
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     LoopGaps gaps;

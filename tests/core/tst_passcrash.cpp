@@ -82,9 +82,7 @@ private:
     // Every final name is absent or whole; anything else is one of our temporary files.
     void checkNothingPartial()
     {
-        const QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
-                                                         QDir::System | QDir::NoDotAndDotDot);
-        for (const QString &name : names) {
+        for (const QString &name : stored()) {
             if (StorageNames::isTemporaryName(name))
                 continue;
             QVERIFY2(served.contains(name), qPrintable(name));

@@ -74,8 +74,7 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         archive->setDays({archivedDay});
         archive->setResource(QStringLiteral("/p.jpg"), TestPictures::solid(Qt::green));
-        backend.attached = {{QStringLiteral("screen"), {0, 0, 640, 480}}};
-        backend.calls.clear();
+        backend.reset({{QStringLiteral("screen"), {0, 0, 640, 480}}});
     }
     void cleanup() { stopArchive(); }
 

@@ -4,6 +4,7 @@
 #include "DateText.h"
 #include "DesktopPixels.h"
 #include "FakeArchive.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 #include "TestPictures.h"
 
@@ -372,12 +373,8 @@ void tst_TrayApplication::secondStartShowsTheFirstOnesPopover()
 int tst_TrayApplication::runToEnd(const QStringList &arguments)
 {
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LUMIVALE_ARCHIVE_ORIGIN"), archive.origin());
-    environment.insert(QStringLiteral("LUMIVALE_PICTURE_ORIGIN"), archive.origin());
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start(QStringLiteral(LUMIVALE_APPLICATION), arguments);
+    ApplicationProcess::start(process, QStringLiteral(LUMIVALE_APPLICATION), archive.origin(),
+                              arguments);
     if (!process.waitForStarted(5000))
         return -1;
     // The archive answers from this process: the event loop turns while the program runs.
@@ -435,11 +432,8 @@ void tst_TrayApplication::commandLineActionsPaintTheDesktop()
 {
     const QColor yesterdayColour(40, 160, 60);
     const QString yesterday = DateText::fromDate(DateText::today().addDays(-1));
-    QVERIFY(QDir().mkpath(storage));
-    QFile picture(storage + QLatin1Char('/') + yesterday + QStringLiteral(".jpg"));
-    QVERIFY(picture.open(QIODevice::WriteOnly));
-    picture.write(TestPictures::solid(yesterdayColour, {640, 400}));
-    picture.close();
+    writeFile(storage + QLatin1Char('/') + yesterday + QStringLiteral(".jpg"),
+              TestPictures::solid(yesterdayColour, {640, 400}));
 
     QCOMPARE(runToEnd({QStringLiteral("--show"), yesterday}), 0);
     QTRY_VERIFY_WITH_TIMEOUT(

@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -48,7 +47,6 @@ private:
         fixture = std::make_unique<InterfaceFixture>();
         for (QDate day : stored)
             fixture->storeDay(day);
-        fixture->storedDays->refresh();
         fixture->start(shown, cycle);
         QCOMPARE(shownDay(), text(shown));
     }
