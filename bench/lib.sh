@@ -69,11 +69,12 @@ archive_log() {
 }
 # The main thread's time on a CPU so far, in ns.
 main_thread_ns() { awk '{print $1}' "/proc/$1/task/$1/schedstat"; }
-# wait_quiet PID MS: waits until PID's main thread has not run for MS milliseconds (at most 30 s).
+# wait_quiet PID MS [MAX_MS]: waits until PID's main thread has not run for MS milliseconds
+# (at most MAX_MS, 30 s unless given).
 wait_quiet() {
     local before seconds
     seconds=$(awk -v ms="$2" 'BEGIN {printf "%.3f", ms / 1000}')
-    for _ in $(seq $((30000 / $2))); do
+    for _ in $(seq $((${3:-30000} / $2))); do
         before=$(main_thread_ns "$1")
         sleep "$seconds"
         [ "$before" = "$(main_thread_ns "$1")" ] && return 0
