@@ -116,6 +116,16 @@ void DayMarks::setHidden(const QString &date, const QString &region, bool on)
         emit changed(date, region);
 }
 
+void DayMarks::toggleFavourite(const QString &date, const QString &region)
+{
+    setFavourite(date, region, !isFavourite(date, region));
+}
+
+void DayMarks::toggleHidden(const QString &date, const QString &region)
+{
+    setHidden(date, region, !isHidden(date, region));
+}
+
 QStringList DayMarks::favourites(const QString &region) const
 {
     return daysOf(favouriteDays, region);

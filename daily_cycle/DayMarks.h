@@ -35,6 +35,9 @@ public:
     bool isHidden(const QString &date, const QString &region) const;
     void setFavourite(const QString &date, const QString &region, bool on);
     void setHidden(const QString &date, const QString &region, bool on);
+    // Marks the day if it is not marked so, else takes the mark away.
+    void toggleFavourite(const QString &date, const QString &region);
+    void toggleHidden(const QString &date, const QString &region);
     // The marked days of `region`, as "yyyy-MM-dd".
     QStringList favourites(const QString &region) const;
     QStringList hiddenDays(const QString &region) const;

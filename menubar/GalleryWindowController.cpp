@@ -383,23 +383,21 @@ void GalleryWindowController::showDay(QObject *)
 
 void GalleryWindowController::toggleFavourite(QObject *)
 {
-    const QDate date = selectedDay();
-    if (!date.isValid())
-        return;
-    const QString text = DateText::fromDate(date);
-    const QString region = galleryModel->regionShown();
-    services.marks.setFavourite(text, region, !services.marks.isFavourite(text, region));
-    updateActions();
+    toggleSelectedDay(&DayMarks::toggleFavourite);
 }
 
 void GalleryWindowController::toggleHidden(QObject *)
 {
+    toggleSelectedDay(&DayMarks::toggleHidden);
+}
+
+void GalleryWindowController::toggleSelectedDay(void (DayMarks::*toggle)(const QString &,
+                                                                         const QString &))
+{
     const QDate date = selectedDay();
     if (!date.isValid())
         return;
-    const QString text = DateText::fromDate(date);
-    const QString region = galleryModel->regionShown();
-    services.marks.setHidden(text, region, !services.marks.isHidden(text, region));
+    (services.marks.*toggle)(DateText::fromDate(date), galleryModel->regionShown());
     updateActions();
 }
 

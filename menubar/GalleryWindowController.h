@@ -115,6 +115,8 @@ private:
     void currentDayChanged();
     void followSelection();
     void updateActions();
+    // Toggles a mark of the selected day, if there is one.
+    void toggleSelectedDay(void (DayMarks::*toggle)(const QString &, const QString &));
     void updateEmptyHint();
     void fitGrid();
     void followScreen();

@@ -45,13 +45,13 @@ bool ShownDayMarks::isHidden() const
 void ShownDayMarks::toggleFavourite(QObject *)
 {
     if (hasShownDay())
-        marks.setFavourite(controller.shownDay(), region(), !isFavourite());
+        marks.toggleFavourite(controller.shownDay(), region());
 }
 
 void ShownDayMarks::toggleHidden(QObject *)
 {
     if (hasShownDay())
-        marks.setHidden(controller.shownDay(), region(), !isHidden());
+        marks.toggleHidden(controller.shownDay(), region());
 }
 
 void ShownDayMarks::followMark(const QString &date, const QString &markRegion)
