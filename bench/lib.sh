@@ -87,3 +87,21 @@ status_property() {
         --method org.freedesktop.DBus.Properties.Get org.lumivale.Lumivale.Status "$1" 2>/dev/null |
         sed -e "s/^(<'//" -e "s/'>,)$//"
 }
+
+# A runtime folder of the benchmark's own on a tmpfs, as a login session's (/run/user/UID) is;
+# the session's own lies on the disk, where making the single-instance lock file alone can take
+# milliseconds. Its path in $runtime, exported as XDG_RUNTIME_DIR; the caller removes it.
+tmpfs_runtime() {
+    runtime=$(mktemp -d /dev/shm/lumivale-bench-runtime.XXXXXX)
+    chmod 700 "$runtime"
+    export XDG_RUNTIME_DIR=$runtime
+}
+# auto_cycle_user SETTINGS_FOLDER: the settings of a user who has switched automatic download
+# and change on.
+auto_cycle_user() {
+    mkdir -p "$1"
+    printf '[General]\nWillAutoDownloadNewImages=true\nWillAutoChangeWallpaper=true\n' \
+        >"$1/Lumivale.conf"
+}
+rss_kb() { awk '/^VmRSS/ {print $2}' "/proc/$1/status"; }
+pss_anon_kb() { awk '/^Pss_Anon/ {print $2}' "/proc/$1/smaps_rollup"; }

@@ -55,6 +55,12 @@ find_window() {
     return 1
 }
 
+# Saves the picture SOURCE as DEST, stripped and compressed, and says so with its size.
+save() {
+    convert "$1" -strip -define png:compression-level=9 "$2"
+    log "saved $2 ($(identify -format '%wx%h' "$2"))"
+}
+
 # A click at X Y with BUTTON (1 unless given).
 click() { xdotool mousemove "$1" "$2" mousedown "${3:-1}" sleep 0.08 mouseup "${3:-1}"; }
 
